@@ -1,0 +1,18 @@
+#include "platform/Platform.h"
+#include "shell/modStartup.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumadex"));
+    QApplication::setQuitOnLastWindowClosed(false); // the program ends through EndProgram, not by accident
+
+    lumadex::InstallDesktopPlatform();
+    lumadex::InstallShellNavigation();
+
+    if (!lumadex::StartProgram())
+        return 0;
+    return app.exec();
+}

@@ -1,0 +1,121 @@
+#include "platform/Platform.h"
+
+#include "platform/modGlobals.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QNetworkInformation>
+#include <QNetworkInterface>
+#include <QStandardPaths>
+
+#include <chrono>
+#include <memory>
+
+namespace lumadex {
+
+namespace {
+
+QMessageBox::Icon toQtIcon(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::Exclamation:
+        return QMessageBox::Warning;
+    case MsgIcon::Critical:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+MsgResult showMessage(QWidget* owner, const QString& text, MsgIcon icon, MsgButtons buttons)
+{
+    // Messages join their lines with a carriage return; a label needs a line feed to break.
+    QString shown = text;
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(toQtIcon(icon), QString::fromLatin1(AppTitle), shown,
+                    buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
+    const int answer = box.exec();
+    if (buttons == MsgButtons::Ok)
+        return MsgResult::Ok;
+    return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+}
+
+bool interfaceIsOnline()
+{
+    for (const QNetworkInterface& nic : QNetworkInterface::allInterfaces()) {
+        const auto flags = nic.flags();
+        if (flags.testFlag(QNetworkInterface::IsLoopBack) || !flags.testFlag(QNetworkInterface::IsUp) ||
+            !flags.testFlag(QNetworkInterface::IsRunning))
+            continue;
+        if (!nic.addressEntries().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+bool hasConnection()
+{
+    // NetworkManager is the default backend and is often absent; glib's is usually there.
+    QNetworkInformation* info = QNetworkInformation::instance();
+    if (!info && !QNetworkInformation::loadDefaultBackend())
+        QNetworkInformation::loadBackendByName(QStringLiteral("glib"));
+    info = QNetworkInformation::instance();
+    if (info && info->reachability() != QNetworkInformation::Reachability::Unknown)
+        return info->reachability() == QNetworkInformation::Reachability::Online;
+    return interfaceIsOnline();
+}
+
+bool anotherInstanceRunning()
+{
+    // The lock lives as long as the process; a lock left by a dead process is taken over.
+    static std::unique_ptr<QLockFile> lock;
+    if (lock && lock->isLocked())
+        return false;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    lock = std::make_unique<QLockFile>(folder + QLatin1Char('/') + name + QLatin1String(".lock"));
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0))
+        return false;
+    return lock->error() == QLockFile::LockFailedError;
+}
+
+} // namespace
+
+void InstallDesktopPlatform()
+{
+    Platform& p = platform();
+    p.messageBox = showMessage;
+    p.openFileName = [](QWidget* owner, const FileDialogSpec& spec) {
+        return QFileDialog::getOpenFileName(owner, spec.title, spec.fileName, spec.filter);
+    };
+    p.saveFileName = [](QWidget* owner, const FileDialogSpec& spec) {
+        QFileDialog::Options options;
+        if (!spec.confirmOverwrite)
+            options |= QFileDialog::DontConfirmOverwrite;
+        return QFileDialog::getSaveFileName(owner, spec.title, spec.fileName, spec.filter, nullptr, options);
+    };
+    p.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    p.hasInternetConnection = hasConnection;
+    p.today = [] { return QDate::currentDate(); };
+    p.clockSeed = [] {
+        return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    };
+    p.commandLine = [] { return QCoreApplication::arguments(); };
+    p.isAnotherInstanceRunning = anotherInstanceRunning;
+}
+
+} // namespace lumadex

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <cstdint>
+#include <functional>
+
+class QWidget;
+
+namespace lumadex {
+
+enum class MsgIcon { None, Information, Exclamation, Critical, Question };
+enum class MsgButtons { Ok, YesNo };
+enum class MsgResult { Ok, Yes, No };
+
+struct FileDialogSpec {
+    QString title;
+    QString filter;               // Qt filter text, entries separated by ";;"
+    QString fileName;             // proposed name
+    bool confirmOverwrite = true; // save dialogs
+};
+
+// The seams to the operating system. main() fills the record with the real services; tests replace
+// single members with recorders.
+struct Platform {
+    std::function<MsgResult(QWidget* owner, const QString& text, MsgIcon, MsgButtons)> messageBox;
+    std::function<QString(QWidget* owner, const FileDialogSpec&)> openFileName;
+    std::function<QString(QWidget* owner, const FileDialogSpec&)> saveFileName;
+    std::function<void(const QUrl&)> openUrl; // the user's default browser
+    std::function<bool()> hasInternetConnection;
+    std::function<QDate()> today;
+    std::function<std::uint32_t()> clockSeed; // seeds the quiz's generator
+    std::function<QStringList()> commandLine; // the program's arguments, program name first
+    std::function<bool()> isAnotherInstanceRunning;
+};
+
+Platform& platform();
+
+// Fills every member with the real service of this desktop.
+void InstallDesktopPlatform();
+
+} // namespace lumadex

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace lumadex {
+
+// The caption of every message box.
+inline constexpr const char* AppTitle = "Lumadex";
+
+// The folder that holds the executable and its data files, without a trailing separator.
+QString ProgramFolder();
+void SetProgramFolder(const QString& folder);
+
+// ProgramFolder joined with a file name.
+QString ProgramFile(const QString& fileName);
+
+} // namespace lumadex

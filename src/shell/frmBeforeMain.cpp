@@ -1,0 +1,141 @@
+#include "shell/frmBeforeMain.h"
+
+#include "platform/ClickableLabel.h"
+#include "platform/Navigation.h"
+#include "platform/Platform.h"
+#include "platform/modGlobals.h"
+#include "platform/modHelp.h"
+#include "shell/modStartup.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lumadex {
+
+frmBeforeMain::frmBeforeMain(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("frmBeforeMain"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Lumadex v1.65"));
+    buildControls();
+    connectHandlers();
+    resize(560, 420);
+}
+
+void frmBeforeMain::buildControls()
+{
+    auto named = [](QWidget* w, const char* name) {
+        w->setObjectName(QLatin1String(name));
+        return w;
+    };
+    fraChoice = static_cast<QGroupBox*>(named(new QGroupBox(QStringLiteral("Select An Option")), "fraChoice"));
+    cmdDictionary = static_cast<QPushButton*>(named(new QPushButton(QStringLiteral("Dirav Urazevedoz")), "cmdDictionary"));
+    cmdTutor = static_cast<QPushButton*>(named(new QPushButton(QStringLiteral("Dudar Uzozi")), "cmdTutor"));
+    for (QPushButton* button : {cmdDictionary, cmdTutor}) {
+        button->setMinimumHeight(56);
+        QFont font = button->font();
+        font.setPointSizeF(font.pointSizeF() * 1.25);
+        font.setBold(true);
+        button->setFont(font);
+    }
+    cmdDictionary->setToolTip(QStringLiteral("Look up tarot terms in the glossary"));
+    cmdTutor->setToolTip(QStringLiteral("Memorize the cards, test yourself and keep your goals"));
+    auto* choice = new QHBoxLayout(fraChoice);
+    choice->addWidget(cmdDictionary);
+    choice->addWidget(cmdTutor);
+
+    Frame3 = static_cast<QGroupBox*>(named(new QGroupBox(QStringLiteral("Lumadex Reading Circle")), "Frame3"));
+    Label61 = new ClickableLabel(QStringLiteral(
+        "Talk tarot with other learners in the Lumadex Reading Circle, our discussion forum: share your spreads, "
+        "ask about the cards that puzzle you and compare notes. Come and visit the Lumadex home page."));
+    Label61->setObjectName(QStringLiteral("Label61"));
+    Label14 = static_cast<QLabel*>(named(new QLabel(QStringLiteral("Learn the cards together, read with confidence.")), "Label14"));
+    Label3 = static_cast<QLabel*>(named(new QLabel(QStringLiteral("Visit our web site now!")), "Label3"));
+    QFont emphasis = Label14->font();
+    emphasis.setItalic(true);
+    Label14->setFont(emphasis);
+    Label3->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    auto* site = new QVBoxLayout(Frame3);
+    site->addWidget(Label14);
+    site->addWidget(Label61);
+    site->addWidget(Label3);
+
+    fraFullBrand = static_cast<QGroupBox*>(named(new QGroupBox, "fraFullBrand"));
+    lblFullBrand = new ClickableLabel(QStringLiteral(
+        "Home Business Opportunity. Start your own Internet business and make money online. Get this software fully "
+        "branded for your website. Click here for more details."));
+    lblFullBrand->setObjectName(QStringLiteral("lblFullBrand"));
+    auto* brand = new QVBoxLayout(fraFullBrand);
+    brand->addWidget(lblFullBrand);
+
+    // "&&" in the caption shows a single ampersand.
+    lblCobrand = new ClickableLabel(QStringLiteral(
+        "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &  "
+        "link here. See \"Help\" for details.    Click Here for more info on co-branding."));
+    lblCobrand->setObjectName(QStringLiteral("lblCobrand"));
+    lblCobrand->setTextFormat(Qt::PlainText);
+    for (ClickableLabel* link : {Label61, lblFullBrand, lblCobrand})
+        link->setStyleSheet(QStringLiteral("color: #1d4f91;"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(12);
+    layout->addWidget(fraChoice);
+    layout->addWidget(Frame3);
+    layout->addWidget(fraFullBrand);
+    layout->addWidget(lblCobrand);
+    layout->addStretch(1);
+}
+
+void frmBeforeMain::connectHandlers()
+{
+    connect(cmdDictionary, &QPushButton::clicked, this, &frmBeforeMain::cmdDictionary_Click);
+    connect(cmdTutor, &QPushButton::clicked, this, &frmBeforeMain::cmdTutor_Click);
+    connect(Label61, &ClickableLabel::clicked, this, &frmBeforeMain::Label61_Click);
+    connect(lblCobrand, &ClickableLabel::clicked, this, &frmBeforeMain::lblCobrand_Click);
+    connect(lblFullBrand, &ClickableLabel::clicked, this, &frmBeforeMain::lblFullBrand_Click);
+}
+
+void frmBeforeMain::cmdDictionary_Click()
+{
+    if (!QFileInfo::exists(ProgramFile(QStringLiteral("tarot.dll")))) {
+        platform().messageBox(this, QStringLiteral("Files Needed To Run Lumadex Is Missing\rPlease Reinstall Software."),
+                              MsgIcon::Critical, MsgButtons::Ok);
+        return;
+    }
+    if (navigation().openGlossary)
+        navigation().openGlossary();
+    closeForSwitch();
+}
+
+void frmBeforeMain::cmdTutor_Click()
+{
+    if (navigation().showTutor)
+        navigation().showTutor();
+    closeForSwitch();
+}
+
+void frmBeforeMain::Label61_Click() { OpenHomePage(); }
+void frmBeforeMain::lblCobrand_Click() { OpenCoBrandPage(); }
+void frmBeforeMain::lblFullBrand_Click() { OpenFullBrandPage(); }
+
+void frmBeforeMain::closeForSwitch()
+{
+    switching = true;
+    close();
+}
+
+void frmBeforeMain::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    // Closing the launcher ends the program, unless it closes because the user moved to another window.
+    if (!switching)
+        EndProgram();
+}
+
+} // namespace lumadex

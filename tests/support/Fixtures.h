@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <initializer_list>
+
+namespace lumadex::test {
+
+// A temporary program folder for one test; ProgramFolder points at it while it lives.
+class TempProgramFolder {
+public:
+    TempProgramFolder();
+    ~TempProgramFolder();
+    QString path() const { return dir.path(); }
+    QString file(const QString& name) const { return dir.filePath(name); }
+
+private:
+    QTemporaryDir dir;
+    QString previous;
+};
+
+// Runs SQL statements against a new or existing SQLite file (test fixtures only).
+void ExecSql(const QString& path, std::initializer_list<const char*> statements);
+
+// Writes a small file of arbitrary bytes.
+void WriteBytes(const QString& path, const QByteArray& bytes);
+
+} // namespace lumadex::test
