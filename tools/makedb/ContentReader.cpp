@@ -7,6 +7,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 namespace makedb {
@@ -83,6 +84,11 @@ std::vector<Term> ReadGlossary(const QString& glossaryFolder)
         term.key = parts[1].trimmed();
         term.link = QStringLiteral("lumadex:glossary/") + slug;
         const QString page = glossaryFolder + QStringLiteral("/entries/") + slug + QLatin1String(".html");
+        if (!QFile::exists(page)) {
+            // A listed term whose page is not written yet stays out of the glossary; the content checks list it.
+            std::fprintf(stderr, "makedb: %s has no page yet; left out\n", qPrintable(slug));
+            continue;
+        }
         term.html = wrapEntry(term.key, QString::fromUtf8(readFile(page)));
         terms.push_back(term);
     }
