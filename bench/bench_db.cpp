@@ -8,8 +8,7 @@
 
 namespace {
 
-QString glossaryFile()
-{
+QString glossaryFile() {
     static QTemporaryDir dir;
     static QString path;
     if (!path.isEmpty())
@@ -34,8 +33,7 @@ QString glossaryFile()
     return path;
 }
 
-void BM_RecordsetReadAll(benchmark::State& state)
-{
+void BM_RecordsetReadAll(benchmark::State& state) {
     const QString path = glossaryFile();
     for (auto _ : state) {
         lumadex::Connection connection;
@@ -54,8 +52,7 @@ void BM_RecordsetReadAll(benchmark::State& state)
 }
 BENCHMARK(BM_RecordsetReadAll)->Unit(benchmark::kMillisecond);
 
-void BM_BareSqliteReadAll(benchmark::State& state)
-{
+void BM_BareSqliteReadAll(benchmark::State& state) {
     const QByteArray path = glossaryFile().toUtf8();
     for (auto _ : state) {
         sqlite3* db = nullptr;

@@ -16,8 +16,7 @@ struct ConnectionData {
     QString connectionString;
     int cursorLocation = 3; // client side: every row is fetched at open
     sqlite3* db = nullptr;
-    ~ConnectionData()
-    {
+    ~ConnectionData() {
         if (db)
             sqlite3_close_v2(db);
     }
@@ -39,7 +38,7 @@ struct Cell {
 
 struct RecordsetData {
     std::shared_ptr<ConnectionData> connection;
-    QString table;       // where changed and new rows are written; empty when the rows cannot be written
+    QString table; // where changed and new rows are written; empty when the rows cannot be written
     QStringList names;
     QHash<QString, int> index; // lower-case field name -> column
     int columns = 0;
@@ -62,17 +61,16 @@ struct RecordsetData {
     int rowAt(int pos) const { return filtered ? visible[size_t(pos)] : pos; }
 };
 
-DbError::DbError(const QString& message) : std::runtime_error(message.toStdString()) {}
+DbError::DbError(const QString& message)
+    : std::runtime_error(message.toStdString()) {}
 
 namespace {
 
-QString engineMessage(sqlite3* db)
-{
+QString engineMessage(sqlite3* db) {
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
 }
 
-void exec(sqlite3* db, const char* sql)
-{
+void exec(sqlite3* db, const char* sql) {
     char* error = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
         const QString message = error ? QString::fromUtf8(error) : engineMessage(db);
@@ -81,15 +79,13 @@ void exec(sqlite3* db, const char* sql)
     }
 }
 
-QString pathFromConnectionString(const QString& connectionString)
-{
+QString pathFromConnectionString(const QString& connectionString) {
     const int at = connectionString.indexOf(QLatin1String("DBQ="), 0, Qt::CaseInsensitive);
     return at < 0 ? QString() : connectionString.mid(at + 4);
 }
 
 // The stranger who wrote an update file must not get to run anything: no schema functions, views or triggers.
-void harden(sqlite3* db)
-{
+void harden(sqlite3* db) {
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
@@ -99,8 +95,7 @@ void harden(sqlite3* db)
     exec(db, "PRAGMA trusted_schema=OFF");
 }
 
-void bindValue(sqlite3_stmt* stmt, int slot, const QVariant& value)
-{
+void bindValue(sqlite3_stmt* stmt, int slot, const QVariant& value) {
     if (value.isNull() || !value.isValid()) {
         sqlite3_bind_null(stmt, slot);
         return;
@@ -124,16 +119,14 @@ void bindValue(sqlite3_stmt* stmt, int slot, const QVariant& value)
     }
     default: {
         const QByteArray text = value.toString().toUtf8();
-        sqlite3_bind_text64(stmt, slot, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT,
-                            SQLITE_UTF8);
+        sqlite3_bind_text64(stmt, slot, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
     }
     }
 }
 
 struct Statement {
     sqlite3_stmt* stmt = nullptr;
-    Statement(sqlite3* db, const QString& sql)
-    {
+    Statement(sqlite3* db, const QString& sql) {
         const QByteArray text = sql.toUtf8();
         if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
             throw DbError(engineMessage(db));
@@ -143,8 +136,7 @@ struct Statement {
     Statement& operator=(const Statement&) = delete;
 };
 
-QString quotedName(const QString& name)
-{
+QString quotedName(const QString& name) {
     QString quoted = name;
     quoted.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
@@ -152,14 +144,12 @@ QString quotedName(const QString& name)
 
 } // namespace
 
-QString ConnectionStringFor(const QString& path)
-{
+QString ConnectionStringFor(const QString& path) {
     return QStringLiteral("DRIVER=Microsoft Access Driver (*.mdb);") + QStringLiteral("UID=;PWD=") +
            QLatin1String(DatabasePassword) + QStringLiteral(";DBQ=") + path;
 }
 
-QString EngineQueryText(const QString& sqlText)
-{
+QString EngineQueryText(const QString& sqlText) {
     // The engine reserves the word; the column of that name must be quoted.
     static const QRegularExpression group(QStringLiteral("\\bGroup\\b(?!\\s+by\\b)"),
                                           QRegularExpression::CaseInsensitiveOption);
@@ -171,14 +161,20 @@ QString EngineQueryText(const QString& sqlText)
 // ---------------------------------------------------------------------------------------------------------------
 // Connection
 
-Connection::Connection() : d(std::make_shared<ConnectionData>()) {}
+Connection::Connection()
+    : d(std::make_shared<ConnectionData>()) {}
 
-bool Connection::IsOpen() const { return d && d->db; }
-QString Connection::ConnectionString() const { return d ? d->connectionString : QString(); }
-int Connection::CursorLocation() const { return d ? d->cursorLocation : 0; }
+bool Connection::IsOpen() const {
+    return d && d->db;
+}
+QString Connection::ConnectionString() const {
+    return d ? d->connectionString : QString();
+}
+int Connection::CursorLocation() const {
+    return d ? d->cursorLocation : 0;
+}
 
-void OpenDatabase(Connection& connection, const QString& path)
-{
+void OpenDatabase(Connection& connection, const QString& path) {
     connection = Connection();
     connection.d->connectionString = ConnectionStringFor(path);
     connection.d->cursorLocation = 3;
@@ -202,8 +198,7 @@ void OpenDatabase(Connection& connection, const QString& path)
     connection.d->db = db;
 }
 
-void ExecuteInTransaction(const Connection& connection, const std::function<void()>& work)
-{
+void ExecuteInTransaction(const Connection& connection, const std::function<void()>& work) {
     if (!connection.IsOpen())
         throw DbError(QStringLiteral("The database is not open."));
     sqlite3* db = connection.d->db;
@@ -222,8 +217,7 @@ void ExecuteInTransaction(const Connection& connection, const std::function<void
 
 namespace {
 
-void storeCell(RecordsetData& d, Cell& cell, sqlite3_stmt* stmt, int col)
-{
+void storeCell(RecordsetData& d, Cell& cell, sqlite3_stmt* stmt, int col) {
     switch (sqlite3_column_type(stmt, col)) {
     case SQLITE_INTEGER:
         cell.type = CellInteger;
@@ -238,7 +232,8 @@ void storeCell(RecordsetData& d, Cell& cell, sqlite3_stmt* stmt, int col)
     case SQLITE_TEXT:
     case SQLITE_BLOB: {
         const bool text = sqlite3_column_type(stmt, col) == SQLITE_TEXT;
-        const void* data = text ? static_cast<const void*>(sqlite3_column_text(stmt, col)) : sqlite3_column_blob(stmt, col);
+        const void* data =
+            text ? static_cast<const void*>(sqlite3_column_text(stmt, col)) : sqlite3_column_blob(stmt, col);
         const int length = sqlite3_column_bytes(stmt, col);
         cell.type = text ? CellText : CellBlob;
         cell.offset = quint32(d.arena.size());
@@ -252,8 +247,7 @@ void storeCell(RecordsetData& d, Cell& cell, sqlite3_stmt* stmt, int col)
 }
 
 // "SELECT * FROM t ..." is read with each row's rowid beside it, so a changed row can be written back.
-bool readsWholeTable(const QString& sqlText, QString* table, QString* withRowid)
-{
+bool readsWholeTable(const QString& sqlText, QString* table, QString* withRowid) {
     static const QRegularExpression plain(QStringLiteral("^\\s*select\\s+\\*\\s+from\\s+([A-Za-z_][A-Za-z0-9_]*)"),
                                           QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = plain.match(sqlText);
@@ -267,8 +261,7 @@ bool readsWholeTable(const QString& sqlText, QString* table, QString* withRowid)
 
 } // namespace
 
-void OpenQuery(Recordset& recordset, const Connection& connection, const QString& sqlText)
-{
+void OpenQuery(Recordset& recordset, const Connection& connection, const QString& sqlText) {
     recordset = Recordset();
     RecordsetData& d = *recordset.d;
     if (!connection.IsOpen())
@@ -319,37 +312,42 @@ void OpenQuery(Recordset& recordset, const Connection& connection, const QString
 // ---------------------------------------------------------------------------------------------------------------
 // Recordset
 
-Recordset::Recordset() : d(std::make_shared<RecordsetData>()) {}
+Recordset::Recordset()
+    : d(std::make_shared<RecordsetData>()) {}
 
-bool Recordset::IsOpen() const { return d && d->connection; }
-int Recordset::RecordCount() const { return d->count(); }
-bool Recordset::IsBOF() const { return d->count() == 0 || d->position < 0; }
-bool Recordset::IsEOF() const { return d->count() == 0 || d->position >= d->count(); }
+bool Recordset::IsOpen() const {
+    return d && d->connection;
+}
+int Recordset::RecordCount() const {
+    return d->count();
+}
+bool Recordset::IsBOF() const {
+    return d->count() == 0 || d->position < 0;
+}
+bool Recordset::IsEOF() const {
+    return d->count() == 0 || d->position >= d->count();
+}
 
-void Recordset::MoveFirst()
-{
+void Recordset::MoveFirst() {
     leaveRow();
     d->position = 0;
 }
 
-void Recordset::MoveNext()
-{
+void Recordset::MoveNext() {
     if (IsEOF())
         throw DbError(QStringLiteral("There is no next row: the record set is at its end."));
     leaveRow();
     ++d->position;
 }
 
-void Recordset::MovePrevious()
-{
+void Recordset::MovePrevious() {
     if (IsBOF())
         throw DbError(QStringLiteral("There is no previous row: the record set is at its start."));
     leaveRow();
     --d->position;
 }
 
-void Recordset::Move(int n)
-{
+void Recordset::Move(int n) {
     if (n == 0)
         return;
     leaveRow();
@@ -357,8 +355,7 @@ void Recordset::Move(int n)
     d->position = int(qBound<qint64>(-1, target, qint64(d->count())));
 }
 
-void Recordset::SetFilter(const QString& criteria)
-{
+void Recordset::SetFilter(const QString& criteria) {
     leaveRow();
     const QString trimmed = criteria.trimmed();
     if (trimmed.isEmpty()) {
@@ -377,8 +374,8 @@ void Recordset::SetFilter(const QString& criteria)
     d->visible.clear();
     for (int row = 0; row < d->rows; ++row) {
         const Cell& c = d->cells[size_t(row) * size_t(d->columns) + size_t(col)];
-        if ((c.type == CellInteger && c.number == wanted) || (c.type != CellInteger && cell(row, col).toLongLong() == wanted &&
-                                                          !cell(row, col).isNull()))
+        if ((c.type == CellInteger && c.number == wanted) ||
+            (c.type != CellInteger && cell(row, col).toLongLong() == wanted && !cell(row, col).isNull()))
             d->visible.push_back(row);
     }
     d->filter = criteria;
@@ -386,29 +383,32 @@ void Recordset::SetFilter(const QString& criteria)
     d->position = 0;
 }
 
-QString Recordset::Filter() const { return d->filter; }
+QString Recordset::Filter() const {
+    return d->filter;
+}
 
-QStringList Recordset::FieldNames() const { return d->names; }
+QStringList Recordset::FieldNames() const {
+    return d->names;
+}
 
-bool Recordset::HasField(const QString& name) const { return d->index.contains(name.toLower()); }
+bool Recordset::HasField(const QString& name) const {
+    return d->index.contains(name.toLower());
+}
 
-int Recordset::column(const QString& name) const
-{
+int Recordset::column(const QString& name) const {
     const auto found = d->index.constFind(name.toLower());
     if (found == d->index.constEnd())
         throw DbError(QStringLiteral("Item cannot be found: the record set has no field named %1.").arg(name));
     return found.value();
 }
 
-int Recordset::currentRow() const
-{
+int Recordset::currentRow() const {
     if (IsBOF() || IsEOF())
         throw DbError(QStringLiteral("Either BOF or EOF is true: there is no current row."));
     return d->rowAt(d->position);
 }
 
-QVariant Recordset::cell(int row, int col) const
-{
+QVariant Recordset::cell(int row, int col) const {
     const Cell& c = d->cells[size_t(row) * size_t(d->columns) + size_t(col)];
     switch (c.type) {
     case CellInteger:
@@ -428,8 +428,7 @@ QVariant Recordset::cell(int row, int col) const
     return QVariant();
 }
 
-void Recordset::setCell(int row, int col, const QVariant& value)
-{
+void Recordset::setCell(int row, int col, const QVariant& value) {
     Cell& c = d->cells[size_t(row) * size_t(d->columns) + size_t(col)];
     c = Cell();
     if (!value.isValid() || value.isNull())
@@ -461,20 +460,22 @@ void Recordset::setCell(int row, int col, const QVariant& value)
     d->arena.append(data);
 }
 
-QVariant Recordset::Value(const QString& name) const
-{
+QVariant Recordset::Value(const QString& name) const {
     const int col = column(name);
     if (d->adding)
         return d->pending[size_t(col)];
     return cell(currentRow(), col);
 }
 
-QString Recordset::Text(const QString& name) const { return Value(name).toString(); }
+QString Recordset::Text(const QString& name) const {
+    return Value(name).toString();
+}
 
-qint64 Recordset::Integer(const QString& name) const { return Value(name).toLongLong(); }
+qint64 Recordset::Integer(const QString& name) const {
+    return Value(name).toLongLong();
+}
 
-void Recordset::SetValue(const QString& name, const QVariant& value)
-{
+void Recordset::SetValue(const QString& name, const QVariant& value) {
     const int col = column(name);
     if (d->adding) {
         d->pending[size_t(col)] = value;
@@ -484,10 +485,11 @@ void Recordset::SetValue(const QString& name, const QVariant& value)
     d->dirty[size_t(col)] = true;
 }
 
-Field Recordset::Fields(const QString& name) { return Field(this, column(name)); }
+Field Recordset::Fields(const QString& name) {
+    return Field(this, column(name));
+}
 
-void Recordset::AddNew()
-{
+void Recordset::AddNew() {
     if (!IsOpen())
         throw DbError(QStringLiteral("The record set is not open."));
     if (d->table.isEmpty())
@@ -497,15 +499,13 @@ void Recordset::AddNew()
     d->pending.assign(size_t(d->columns), QVariant());
 }
 
-void Recordset::leaveRow()
-{
+void Recordset::leaveRow() {
     if (d->adding || std::find(d->dirty.begin(), d->dirty.end(), true) != d->dirty.end())
         Update();
     d->chunked.assign(size_t(d->columns), false);
 }
 
-void Recordset::Update()
-{
+void Recordset::Update() {
     if (d->table.isEmpty())
         throw DbError(QStringLiteral("This record set cannot be changed."));
     sqlite3* db = d->connection->db;
@@ -520,11 +520,10 @@ void Recordset::Update()
             names << quotedName(d->names[col]);
             marks << QStringLiteral("?");
         }
-        const QString sql = changed.empty()
-                                ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedName(d->table))
-                                : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                      .arg(quotedName(d->table), names.join(QLatin1Char(',')),
-                                           marks.join(QLatin1Char(',')));
+        const QString sql = changed.empty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quotedName(d->table))
+                                            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                  .arg(quotedName(d->table), names.join(QLatin1Char(',')),
+                                                       marks.join(QLatin1Char(',')));
         Statement insert(db, sql);
         int slot = 1;
         for (int col : changed)
@@ -563,28 +562,26 @@ void Recordset::Update()
 // ---------------------------------------------------------------------------------------------------------------
 // Field
 
-QVariant Field::Value() const { return rs->d->adding ? rs->d->pending[size_t(column)] : rs->cell(rs->currentRow(), column); }
+QVariant Field::Value() const {
+    return rs->d->adding ? rs->d->pending[size_t(column)] : rs->cell(rs->currentRow(), column);
+}
 
-qint64 Field::ActualSize() const
-{
+qint64 Field::ActualSize() const {
     const QVariant value = Value();
     if (value.isNull())
         return 0;
     return value.typeId() == QMetaType::QByteArray ? value.toByteArray().size() : value.toString().toUtf8().size();
 }
 
-QByteArray Field::GetChunk(qint64 length) const
-{
+QByteArray Field::GetChunk(qint64 length) const {
     const QVariant value = Value();
     if (value.isNull())
         throw DbError(QStringLiteral("The field %1 holds no data.").arg(rs->d->names[column]));
-    const QByteArray bytes =
-        value.typeId() == QMetaType::QByteArray ? value.toByteArray() : value.toString().toUtf8();
+    const QByteArray bytes = value.typeId() == QMetaType::QByteArray ? value.toByteArray() : value.toString().toUtf8();
     return bytes.left(qsizetype(qMax<qint64>(0, length)));
 }
 
-void Field::AppendChunk(const QByteArray& bytes)
-{
+void Field::AppendChunk(const QByteArray& bytes) {
     RecordsetData& d = *rs->d;
     // The first chunk on a row replaces the value; later ones on the same row append to it.
     QByteArray value;

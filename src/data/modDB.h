@@ -54,7 +54,9 @@ public:
 
 private:
     friend class Recordset;
-    Field(Recordset* rs, int column) : rs(rs), column(column) {}
+    Field(Recordset* rs, int column)
+        : rs(rs)
+        , column(column) {}
     Recordset* rs;
     int column;
 };

@@ -20,8 +20,7 @@ namespace lumadex {
 
 namespace {
 
-QMessageBox::Icon toQtIcon(MsgIcon icon)
-{
+QMessageBox::Icon toQtIcon(MsgIcon icon) {
     switch (icon) {
     case MsgIcon::Information:
         return QMessageBox::Information;
@@ -37,8 +36,7 @@ QMessageBox::Icon toQtIcon(MsgIcon icon)
     return QMessageBox::NoIcon;
 }
 
-MsgResult showMessage(QWidget* owner, const QString& text, MsgIcon icon, MsgButtons buttons)
-{
+MsgResult showMessage(QWidget* owner, const QString& text, MsgIcon icon, MsgButtons buttons) {
     // Messages join their lines with a carriage return; a label needs a line feed to break.
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -51,8 +49,7 @@ MsgResult showMessage(QWidget* owner, const QString& text, MsgIcon icon, MsgButt
     return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
 }
 
-bool interfaceIsOnline()
-{
+bool interfaceIsOnline() {
     for (const QNetworkInterface& nic : QNetworkInterface::allInterfaces()) {
         const auto flags = nic.flags();
         if (flags.testFlag(QNetworkInterface::IsLoopBack) || !flags.testFlag(QNetworkInterface::IsUp) ||
@@ -64,8 +61,7 @@ bool interfaceIsOnline()
     return false;
 }
 
-bool hasConnection()
-{
+bool hasConnection() {
     // NetworkManager is the default backend and is often absent; glib's is usually there.
     QNetworkInformation* info = QNetworkInformation::instance();
     if (!info && !QNetworkInformation::loadDefaultBackend())
@@ -76,8 +72,7 @@ bool hasConnection()
     return interfaceIsOnline();
 }
 
-bool anotherInstanceRunning()
-{
+bool anotherInstanceRunning() {
     // The lock lives as long as the process; a lock left by a dead process is taken over.
     static std::unique_ptr<QLockFile> lock;
     if (lock && lock->isLocked())
@@ -95,8 +90,7 @@ bool anotherInstanceRunning()
 
 } // namespace
 
-void InstallDesktopPlatform()
-{
+void InstallDesktopPlatform() {
     Platform& p = platform();
     p.messageBox = showMessage;
     p.openFileName = [](QWidget* owner, const FileDialogSpec& spec) {

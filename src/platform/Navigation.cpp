@@ -2,8 +2,7 @@
 
 namespace lumadex {
 
-Navigation& navigation()
-{
+Navigation& navigation() {
     static Navigation record;
     return record;
 }

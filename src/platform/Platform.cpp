@@ -2,8 +2,7 @@
 
 namespace lumadex {
 
-Platform& platform()
-{
+Platform& platform() {
     static Platform record;
     return record;
 }

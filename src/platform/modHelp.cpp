@@ -8,28 +8,46 @@
 namespace lumadex {
 
 namespace {
-QString helpPage(const char* fileName)
-{
+QString helpPage(const char* fileName) {
     return QUrl::fromLocalFile(ProgramFile(QStringLiteral("help/") + QLatin1String(fileName))).toString();
 }
 } // namespace
 
-QString OnlineHelpAddress() { return helpPage("help.html"); }
-QString HomePageAddress() { return helpPage("index.html"); }
-QString DownloadPageAddress() { return helpPage("download.html"); }
-QString CoBrandAddress() { return helpPage("cobrand.html"); }
-QString FullBrandAddress() { return helpPage("fullbrand.html"); }
+QString OnlineHelpAddress() {
+    return helpPage("help.html");
+}
+QString HomePageAddress() {
+    return helpPage("index.html");
+}
+QString DownloadPageAddress() {
+    return helpPage("download.html");
+}
+QString CoBrandAddress() {
+    return helpPage("cobrand.html");
+}
+QString FullBrandAddress() {
+    return helpPage("fullbrand.html");
+}
 
-void OpenWebPage(const QString& address)
-{
+void OpenWebPage(const QString& address) {
     if (platform().openUrl)
         platform().openUrl(QUrl(address));
 }
 
-void OpenOnlineHelp() { OpenWebPage(OnlineHelpAddress()); }
-void OpenHomePage() { OpenWebPage(HomePageAddress()); }
-void OpenDownloadPage() { OpenWebPage(DownloadPageAddress()); }
-void OpenCoBrandPage() { OpenWebPage(CoBrandAddress()); }
-void OpenFullBrandPage() { OpenWebPage(FullBrandAddress()); }
+void OpenOnlineHelp() {
+    OpenWebPage(OnlineHelpAddress());
+}
+void OpenHomePage() {
+    OpenWebPage(HomePageAddress());
+}
+void OpenDownloadPage() {
+    OpenWebPage(DownloadPageAddress());
+}
+void OpenCoBrandPage() {
+    OpenWebPage(CoBrandAddress());
+}
+void OpenFullBrandPage() {
+    OpenWebPage(FullBrandAddress());
+}
 
 } // namespace lumadex

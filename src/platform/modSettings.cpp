@@ -9,22 +9,19 @@ namespace lumadex {
 namespace {
 const QString section = QStringLiteral("Settings");
 
-QString qualified(const QString& key)
-{
+QString qualified(const QString& key) {
     return section + QLatin1Char('/') + key;
 }
 } // namespace
 
-QString SettingsAppName()
-{
+QString SettingsAppName() {
     QString name;
     if (QCoreApplication::instance())
         name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     return name.isEmpty() ? QStringLiteral("lumadex") : name;
 }
 
-QString GetSetting(const QString& key, const QString& defaultValue)
-{
+QString GetSetting(const QString& key, const QString& defaultValue) {
     QSettings store(QSettings::IniFormat, QSettings::UserScope, SettingsAppName(), SettingsAppName());
     if (store.status() != QSettings::NoError)
         return defaultValue;
@@ -34,8 +31,7 @@ QString GetSetting(const QString& key, const QString& defaultValue)
     return value.toString();
 }
 
-void SaveSetting(const QString& key, const QString& value)
-{
+void SaveSetting(const QString& key, const QString& value) {
     QSettings store(QSettings::IniFormat, QSettings::UserScope, SettingsAppName(), SettingsAppName());
     store.setValue(qualified(key), value);
     store.sync(); // the next run must see it even if this one is killed

@@ -5,7 +5,6 @@
 #include "platform/Platform.h"
 #include "platform/modGlobals.h"
 #include "platform/modHelp.h"
-#include "shell/modStartup.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -17,8 +16,8 @@
 
 namespace lumadex {
 
-frmBeforeMain::frmBeforeMain(QWidget* parent) : QWidget(parent)
-{
+frmBeforeMain::frmBeforeMain(QWidget* parent)
+    : QWidget(parent) {
     setObjectName(QStringLiteral("frmBeforeMain"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Lumadex v1.65"));
@@ -27,14 +26,14 @@ frmBeforeMain::frmBeforeMain(QWidget* parent) : QWidget(parent)
     resize(560, 420);
 }
 
-void frmBeforeMain::buildControls()
-{
+void frmBeforeMain::buildControls() {
     auto named = [](QWidget* w, const char* name) {
         w->setObjectName(QLatin1String(name));
         return w;
     };
     fraChoice = static_cast<QGroupBox*>(named(new QGroupBox(QStringLiteral("Select An Option")), "fraChoice"));
-    cmdDictionary = static_cast<QPushButton*>(named(new QPushButton(QStringLiteral("Dirav Urazevedoz")), "cmdDictionary"));
+    cmdDictionary =
+        static_cast<QPushButton*>(named(new QPushButton(QStringLiteral("Dirav Urazevedoz")), "cmdDictionary"));
     cmdTutor = static_cast<QPushButton*>(named(new QPushButton(QStringLiteral("Dudar Uzozi")), "cmdTutor"));
     for (QPushButton* button : {cmdDictionary, cmdTutor}) {
         button->setMinimumHeight(56);
@@ -54,7 +53,8 @@ void frmBeforeMain::buildControls()
         "Talk tarot with other learners in the Lumadex Reading Circle, our discussion forum: share your spreads, "
         "ask about the cards that puzzle you and compare notes. Come and visit the Lumadex home page."));
     Label61->setObjectName(QStringLiteral("Label61"));
-    Label14 = static_cast<QLabel*>(named(new QLabel(QStringLiteral("Learn the cards together, read with confidence.")), "Label14"));
+    Label14 = static_cast<QLabel*>(
+        named(new QLabel(QStringLiteral("Learn the cards together, read with confidence.")), "Label14"));
     Label3 = static_cast<QLabel*>(named(new QLabel(QStringLiteral("Visit our web site now!")), "Label3"));
     QFont emphasis = Label14->font();
     emphasis.setItalic(true);
@@ -92,8 +92,7 @@ void frmBeforeMain::buildControls()
     layout->addStretch(1);
 }
 
-void frmBeforeMain::connectHandlers()
-{
+void frmBeforeMain::connectHandlers() {
     connect(cmdDictionary, &QPushButton::clicked, this, &frmBeforeMain::cmdDictionary_Click);
     connect(cmdTutor, &QPushButton::clicked, this, &frmBeforeMain::cmdTutor_Click);
     connect(Label61, &ClickableLabel::clicked, this, &frmBeforeMain::Label61_Click);
@@ -101,10 +100,10 @@ void frmBeforeMain::connectHandlers()
     connect(lblFullBrand, &ClickableLabel::clicked, this, &frmBeforeMain::lblFullBrand_Click);
 }
 
-void frmBeforeMain::cmdDictionary_Click()
-{
+void frmBeforeMain::cmdDictionary_Click() {
     if (!QFileInfo::exists(ProgramFile(QStringLiteral("tarot.dll")))) {
-        platform().messageBox(this, QStringLiteral("Files Needed To Run Lumadex Is Missing\rPlease Reinstall Software."),
+        platform().messageBox(this,
+                              QStringLiteral("Files Needed To Run Lumadex Is Missing\rPlease Reinstall Software."),
                               MsgIcon::Critical, MsgButtons::Ok);
         return;
     }
@@ -113,29 +112,32 @@ void frmBeforeMain::cmdDictionary_Click()
     closeForSwitch();
 }
 
-void frmBeforeMain::cmdTutor_Click()
-{
+void frmBeforeMain::cmdTutor_Click() {
     if (navigation().showTutor)
         navigation().showTutor();
     closeForSwitch();
 }
 
-void frmBeforeMain::Label61_Click() { OpenHomePage(); }
-void frmBeforeMain::lblCobrand_Click() { OpenCoBrandPage(); }
-void frmBeforeMain::lblFullBrand_Click() { OpenFullBrandPage(); }
+void frmBeforeMain::Label61_Click() {
+    OpenHomePage();
+}
+void frmBeforeMain::lblCobrand_Click() {
+    OpenCoBrandPage();
+}
+void frmBeforeMain::lblFullBrand_Click() {
+    OpenFullBrandPage();
+}
 
-void frmBeforeMain::closeForSwitch()
-{
+void frmBeforeMain::closeForSwitch() {
     switching = true;
     close();
 }
 
-void frmBeforeMain::closeEvent(QCloseEvent* event)
-{
+void frmBeforeMain::closeEvent(QCloseEvent* event) {
     event->accept();
     // Closing the launcher ends the program, unless it closes because the user moved to another window.
-    if (!switching)
-        EndProgram();
+    if (!switching && navigation().endProgram)
+        navigation().endProgram();
 }
 
 } // namespace lumadex

@@ -13,16 +13,14 @@ namespace lumadex {
 
 namespace {
 
-QPointer<frmBeforeMain>& launcher()
-{
+QPointer<frmBeforeMain>& launcher() {
     static QPointer<frmBeforeMain> window;
     return window;
 }
 
 bool ending = false;
 
-void runUpdateReminder()
-{
+void runUpdateReminder() {
     const QDate today = platform().today();
     const QDate stored = QDate::fromString(GetSetting(QLatin1String(ReminderDateKey), QString()), Qt::ISODate);
     if (!stored.isValid()) {
@@ -32,7 +30,8 @@ void runUpdateReminder()
     if (!ReminderIsDue(stored, today))
         return;
     const MsgResult answer = platform().messageBox(
-        nullptr, QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?"),
+        nullptr,
+        QStringLiteral("There maybe an update to this software available\rDo you want to check for an update?"),
         MsgIcon::Information, MsgButtons::YesNo);
     SaveSetting(QLatin1String(ReminderDateKey), today.toString(Qt::ISODate));
     if (answer == MsgResult::Yes)
@@ -41,14 +40,12 @@ void runUpdateReminder()
 
 } // namespace
 
-bool ReminderIsDue(const QDate& reminderDate, const QDate& today)
-{
+bool ReminderIsDue(const QDate& reminderDate, const QDate& today) {
     const qint64 difference = today.daysTo(reminderDate);
     return difference < -14 || difference > 14;
 }
 
-bool StartProgram()
-{
+bool StartProgram() {
     if (platform().isAnotherInstanceRunning && platform().isAnotherInstanceRunning()) {
         platform().messageBox(nullptr, QStringLiteral("Application is already running"), MsgIcon::Information,
                               MsgButtons::Ok);
@@ -60,8 +57,7 @@ bool StartProgram()
     return true;
 }
 
-void EndProgram()
-{
+void EndProgram() {
     if (ending)
         return;
     ending = true;
@@ -70,8 +66,7 @@ void EndProgram()
     ending = false;
 }
 
-void ShowLauncher()
-{
+void ShowLauncher() {
     QPointer<frmBeforeMain>& window = launcher();
     if (!window)
         window = new frmBeforeMain;
@@ -80,8 +75,7 @@ void ShowLauncher()
     window->activateWindow();
 }
 
-void InstallShellNavigation()
-{
+void InstallShellNavigation() {
     Navigation& nav = navigation();
     nav.showLauncher = ShowLauncher;
     nav.endProgram = EndProgram;

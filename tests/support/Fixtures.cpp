@@ -10,12 +10,16 @@
 
 namespace lumadex::test {
 
-TempProgramFolder::TempProgramFolder() : previous(ProgramFolder()) { SetProgramFolder(dir.path()); }
+TempProgramFolder::TempProgramFolder()
+    : previous(ProgramFolder()) {
+    SetProgramFolder(dir.path());
+}
 
-TempProgramFolder::~TempProgramFolder() { SetProgramFolder(previous); }
+TempProgramFolder::~TempProgramFolder() {
+    SetProgramFolder(previous);
+}
 
-void ExecSql(const QString& path, std::initializer_list<const char*> statements)
-{
+void ExecSql(const QString& path, std::initializer_list<const char*> statements) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &db), SQLITE_OK);
     for (const char* sql : statements) {
@@ -27,8 +31,7 @@ void ExecSql(const QString& path, std::initializer_list<const char*> statements)
     sqlite3_close(db);
 }
 
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
+void WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);

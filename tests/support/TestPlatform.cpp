@@ -2,22 +2,19 @@
 
 namespace lumadex::test {
 
-QStringList Recorder::messageTexts() const
-{
+QStringList Recorder::messageTexts() const {
     QStringList texts;
     for (const ShownMessage& message : messages)
         texts << message.text;
     return texts;
 }
 
-Recorder& recorder()
-{
+Recorder& recorder() {
     static Recorder record;
     return record;
 }
 
-void InstallRecordingPlatform()
-{
+void InstallRecordingPlatform() {
     recorder() = Recorder();
     Platform& p = platform();
     p.messageBox = [](QWidget*, const QString& text, MsgIcon icon, MsgButtons buttons) {

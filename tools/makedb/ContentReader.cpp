@@ -14,18 +14,18 @@ namespace makedb {
 
 namespace {
 
-QByteArray readFile(const QString& path)
-{
+QByteArray readFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()).toStdString());
     return file.readAll();
 }
 
-QString escaped(const QString& text) { return text.toHtmlEscaped(); }
+QString escaped(const QString& text) {
+    return text.toHtmlEscaped();
+}
 
-QString wrapEntry(const QString& key, const QString& fragment)
-{
+QString wrapEntry(const QString& key, const QString& fragment) {
     return QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>%1</title>"
                           "<link rel=\"stylesheet\" href=\"lumadex:style.css\"></head>\n<body><article "
                           "class=\"entry\">\n<h1>%1</h1>\n%2</article></body></html>\n")
@@ -34,8 +34,7 @@ QString wrapEntry(const QString& key, const QString& fragment)
 
 } // namespace
 
-std::vector<Card> ReadCards(const QString& cardsFolder, const QString& picturesFolder)
-{
+std::vector<Card> ReadCards(const QString& cardsFolder, const QString& picturesFolder) {
     std::vector<Card> cards;
     for (const char* part : {"major", "cups", "wands", "pentacles", "swords"}) {
         const QString path = cardsFolder + QLatin1Char('/') + QLatin1String(part) + QLatin1String(".json");
@@ -67,8 +66,7 @@ std::vector<Card> ReadCards(const QString& cardsFolder, const QString& picturesF
     return cards;
 }
 
-std::vector<Term> ReadGlossary(const QString& glossaryFolder)
-{
+std::vector<Term> ReadGlossary(const QString& glossaryFolder) {
     std::vector<Term> terms;
     const QString list = glossaryFolder + QLatin1String("/terms.tsv");
     const QStringList lines = QString::fromUtf8(readFile(list)).split(QLatin1Char('\n'));

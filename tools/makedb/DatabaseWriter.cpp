@@ -12,8 +12,8 @@ namespace {
 
 class Database {
 public:
-    explicit Database(const QString& path) : path(path)
-    {
+    explicit Database(const QString& path)
+        : path(path) {
         QFile::remove(path);
         if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
             SQLITE_OK)
@@ -21,36 +21,32 @@ public:
     }
     ~Database() { sqlite3_close_v2(db); }
 
-    void exec(const char* sql)
-    {
+    void exec(const char* sql) {
         if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
             fail();
     }
 
-    sqlite3_stmt* prepare(const char* sql)
-    {
+    sqlite3_stmt* prepare(const char* sql) {
         sqlite3_stmt* stmt = nullptr;
         if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK)
             fail();
         return stmt;
     }
 
-    void bindText(sqlite3_stmt* stmt, int slot, const QString& text)
-    {
+    void bindText(sqlite3_stmt* stmt, int slot, const QString& text) {
         const QByteArray bytes = text.toUtf8();
         sqlite3_bind_text(stmt, slot, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
     }
 
-    void step(sqlite3_stmt* stmt)
-    {
+    void step(sqlite3_stmt* stmt) {
         if (sqlite3_step(stmt) != SQLITE_DONE)
             fail();
         sqlite3_reset(stmt);
     }
 
-    [[noreturn]] void fail()
-    {
-        throw std::runtime_error(QStringLiteral("%1: %2").arg(path, QString::fromUtf8(sqlite3_errmsg(db))).toStdString());
+    [[noreturn]] void fail() {
+        throw std::runtime_error(
+            QStringLiteral("%1: %2").arg(path, QString::fromUtf8(sqlite3_errmsg(db))).toStdString());
     }
 
 private:
@@ -58,8 +54,7 @@ private:
     sqlite3* db = nullptr;
 };
 
-void moveIntoPlace(const QString& temporary, const QString& path)
-{
+void moveIntoPlace(const QString& temporary, const QString& path) {
     QFile::remove(path);
     if (!QFile::rename(temporary, path))
         throw std::runtime_error(QStringLiteral("cannot move %1 to %2").arg(temporary, path).toStdString());
@@ -67,8 +62,7 @@ void moveIntoPlace(const QString& temporary, const QString& path)
 
 } // namespace
 
-void WriteLearnDatabase(const QString& path, const std::vector<Card>& cards)
-{
+void WriteLearnDatabase(const QString& path, const std::vector<Card>& cards) {
     const QString temporary = path + QLatin1String(".new");
     {
         Database db(temporary);
@@ -107,8 +101,7 @@ void WriteLearnDatabase(const QString& path, const std::vector<Card>& cards)
     moveIntoPlace(temporary, path);
 }
 
-void WriteGlossaryDatabase(const QString& path, const std::vector<Term>& terms, const std::vector<Page>& extraPages)
-{
+void WriteGlossaryDatabase(const QString& path, const std::vector<Term>& terms, const std::vector<Page>& extraPages) {
     const QString temporary = path + QLatin1String(".new");
     {
         Database db(temporary);

@@ -10,8 +10,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     try {
