@@ -35,6 +35,7 @@ QString glossaryFile() {
 
 void BM_RecordsetReadAll(benchmark::State& state) {
     const QString path = glossaryFile();
+    const QString key = QStringLiteral("Key"), link = QStringLiteral("Link"), names = QStringLiteral("Names");
     for (auto _ : state) {
         lumadex::Connection connection;
         lumadex::Recordset rows;
@@ -43,8 +44,7 @@ void BM_RecordsetReadAll(benchmark::State& state) {
         qsizetype total = 0;
         rows.MoveFirst();
         for (int i = 0; i < rows.RecordCount(); ++i) {
-            total += rows.Text(QStringLiteral("Key")).size() + rows.Text(QStringLiteral("Link")).size() +
-                     rows.Text(QStringLiteral("Names")).size();
+            total += rows.Utf8(key).size() + rows.Utf8(link).size() + rows.Utf8(names).size();
             rows.MoveNext();
         }
         benchmark::DoNotOptimize(total);

@@ -1,11 +1,12 @@
 #include "data/modDB.h"
 
-#include <QHash>
 #include <QRegularExpression>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace lumadex {
 
@@ -40,11 +41,10 @@ struct RecordsetData {
     std::shared_ptr<ConnectionData> connection;
     QString table; // where changed and new rows are written; empty when the rows cannot be written
     QStringList names;
-    QHash<QString, int> index; // lower-case field name -> column
     int columns = 0;
     std::vector<Cell> cells; // rows x columns
     std::vector<qint64> rowids;
-    QByteArray arena;
+    std::string arena; // geometric growth; QByteArray::append did not keep up with big tables
     int rows = 0;
 
     QString filter;
@@ -181,7 +181,8 @@ void OpenDatabase(Connection& connection, const QString& path) {
 
     const QString file = pathFromConnectionString(connection.d->connectionString);
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc =
+        sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         const QString reason = engineMessage(db);
         sqlite3_close_v2(db);
@@ -229,16 +230,20 @@ void storeCell(RecordsetData& d, Cell& cell, sqlite3_stmt* stmt, int col) {
         std::memcpy(&cell.number, &value, sizeof value);
         break;
     }
-    case SQLITE_TEXT:
-    case SQLITE_BLOB: {
-        const bool text = sqlite3_column_type(stmt, col) == SQLITE_TEXT;
-        const void* data =
-            text ? static_cast<const void*>(sqlite3_column_text(stmt, col)) : sqlite3_column_blob(stmt, col);
-        const int length = sqlite3_column_bytes(stmt, col);
-        cell.type = text ? CellText : CellBlob;
+    case SQLITE_TEXT: {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+        cell.type = CellText;
         cell.offset = quint32(d.arena.size());
-        cell.length = quint32(length);
-        d.arena.append(static_cast<const char*>(data), length);
+        cell.length = quint32(sqlite3_column_bytes(stmt, col));
+        d.arena.append(text, cell.length);
+        break;
+    }
+    case SQLITE_BLOB: {
+        const char* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, col));
+        cell.type = CellBlob;
+        cell.offset = quint32(d.arena.size());
+        cell.length = quint32(sqlite3_column_bytes(stmt, col));
+        d.arena.append(bytes, cell.length);
         break;
     }
     default:
@@ -290,8 +295,6 @@ void OpenQuery(Recordset& recordset, const Connection& connection, const QString
     for (int col = 0; col < d.columns; ++col) {
         const QString name = QString::fromUtf8(sqlite3_column_name(stmt, col + first));
         d.names << name;
-        if (!d.index.contains(name.toLower()))
-            d.index.insert(name.toLower(), col);
     }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
@@ -392,14 +395,19 @@ QStringList Recordset::FieldNames() const {
 }
 
 bool Recordset::HasField(const QString& name) const {
-    return d->index.contains(name.toLower());
+    return std::any_of(d->names.begin(), d->names.end(),
+                       [&](const QString& field) { return field.compare(name, Qt::CaseInsensitive) == 0; });
 }
 
 int Recordset::column(const QString& name) const {
-    const auto found = d->index.constFind(name.toLower());
-    if (found == d->index.constEnd())
-        throw DbError(QStringLiteral("Item cannot be found: the record set has no field named %1.").arg(name));
-    return found.value();
+    // Callers mostly spell a field as the table does; look that up first without building a lower-case copy.
+    for (int col = 0; col < d->columns; ++col)
+        if (d->names[col] == name)
+            return col;
+    for (int col = 0; col < d->columns; ++col)
+        if (d->names[col].compare(name, Qt::CaseInsensitive) == 0)
+            return col;
+    throw DbError(QStringLiteral("Item cannot be found: the record set has no field named %1.").arg(name));
 }
 
 int Recordset::currentRow() const {
@@ -419,9 +427,9 @@ QVariant Recordset::cell(int row, int col) const {
         return QVariant(value);
     }
     case CellText:
-        return QVariant(QString::fromUtf8(d->arena.constData() + c.offset, qsizetype(c.length)));
+        return QVariant(QString::fromUtf8(d->arena.data() + c.offset, qsizetype(c.length)));
     case CellBlob:
-        return QVariant(QByteArray(d->arena.constData() + c.offset, qsizetype(c.length)));
+        return QVariant(QByteArray(d->arena.data() + c.offset, qsizetype(c.length)));
     case CellNull:
         break;
     }
@@ -457,7 +465,7 @@ void Recordset::setCell(int row, int col, const QVariant& value) {
     c.type = bytes ? CellBlob : CellText;
     c.offset = quint32(d->arena.size());
     c.length = quint32(data.size());
-    d->arena.append(data);
+    d->arena.append(data.constData(), size_t(data.size()));
 }
 
 QVariant Recordset::Value(const QString& name) const {
@@ -465,6 +473,16 @@ QVariant Recordset::Value(const QString& name) const {
     if (d->adding)
         return d->pending[size_t(col)];
     return cell(currentRow(), col);
+}
+
+QByteArrayView Recordset::Utf8(const QString& name) const {
+    const int col = column(name);
+    if (d->adding)
+        return {};
+    const Cell& c = d->cells[size_t(currentRow()) * size_t(d->columns) + size_t(col)];
+    if (c.type != CellText && c.type != CellBlob)
+        return {};
+    return QByteArrayView(d->arena.data() + c.offset, qsizetype(c.length));
 }
 
 QString Recordset::Text(const QString& name) const {

@@ -84,6 +84,9 @@ public:
     QVariant Value(const QString& name) const; // field names match without regard to case
     QString Text(const QString& name) const;   // the value as text; null reads as ""
     qint64 Integer(const QString& name) const;
+    // The text of a field as stored (UTF-8), without a copy; valid while the record set lives and the row is
+    // unchanged. For walks over large tables.
+    QByteArrayView Utf8(const QString& name) const;
     void SetValue(const QString& name, const QVariant& value);
     Field Fields(const QString& name);
 
