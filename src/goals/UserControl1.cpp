@@ -1,0 +1,125 @@
+#include "goals/UserControl1.h"
+
+#include "platform/Platform.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace lumadex {
+
+namespace {
+// 3195 x 400 twips; the lists at top 30, height 315; left/width 30/645, 720/1305, 2070/1095 (15 twips a pixel).
+constexpr QSize ControlSize(213, 27);
+} // namespace
+
+int ClampedDay(int day, int month, int year) {
+    return std::min(day, QDate(year, month, 1).daysInMonth());
+}
+
+QDate ClampToPickerRange(const QDate& date) {
+    return std::clamp(date, QDate(FirstPickerYear, 1, 1), QDate(LastPickerYear, 12, 31));
+}
+
+UserControl1::UserControl1(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("UserControl1"));
+    buildControls();
+    connectHandlers();
+    select(ClampToPickerRange(platform().today ? platform().today() : QDate::currentDate()));
+}
+
+void UserControl1::buildControls() {
+    setFixedSize(ControlSize);
+    cboDate = new QComboBox(this);
+    cboMonth = new QComboBox(this);
+    cboYear = new QComboBox(this);
+    cboDate->setObjectName(QStringLiteral("cboDate"));
+    cboMonth->setObjectName(QStringLiteral("cboMonth"));
+    cboYear->setObjectName(QStringLiteral("cboYear"));
+    cboDate->setGeometry(2, 2, 43, 21);
+    cboMonth->setGeometry(48, 2, 87, 21);
+    cboYear->setGeometry(138, 2, 73, 21);
+    for (int day = 1; day <= 31; ++day)
+        cboDate->addItem(QString::number(day));
+    const QLocale locale = QLocale::system();
+    for (int month = 1; month <= 12; ++month)
+        cboMonth->addItem(locale.standaloneMonthName(month, QLocale::LongFormat));
+    for (int year = FirstPickerYear; year <= LastPickerYear; ++year)
+        cboYear->addItem(QString::number(year));
+    // Month names are wider than their list; the open list shows them whole.
+    cboMonth->view()->setMinimumWidth(cboMonth->view()->sizeHintForColumn(0) + 24);
+    for (QComboBox* list : {cboDate, cboMonth, cboYear})
+        list->setMaxVisibleItems(12);
+    setTabOrder(cboDate, cboMonth);
+    setTabOrder(cboMonth, cboYear);
+}
+
+void UserControl1::connectHandlers() {
+    for (QComboBox* list : {cboDate, cboMonth, cboYear})
+        connect(list, &QComboBox::currentIndexChanged, this, &UserControl1::listChanged);
+}
+
+void UserControl1::listChanged() {
+    if (settingValue)
+        return;
+    ClampDay();
+    emit DateChanged();
+}
+
+void UserControl1::ClampDay() {
+    if (cboMonth->currentIndex() < 0 || cboDate->currentIndex() < 0 || cboYear->currentIndex() < 0)
+        return;
+    const int day = ClampedDay(cboDate->currentIndex() + 1, cboMonth->currentIndex() + 1,
+                               cboYear->currentIndex() + FirstPickerYear);
+    if (day != cboDate->currentIndex() + 1) {
+        const bool outer = settingValue;
+        settingValue = true; // one DateChanged for the whole change
+        cboDate->setCurrentIndex(day - 1);
+        settingValue = outer;
+    }
+}
+
+QDate UserControl1::Value() const {
+    return QDate(cboYear->currentIndex() + FirstPickerYear, cboMonth->currentIndex() + 1, cboDate->currentIndex() + 1);
+}
+
+void UserControl1::select(const QDate& date) {
+    settingValue = true;
+    cboYear->setCurrentIndex(date.year() - FirstPickerYear);
+    cboMonth->setCurrentIndex(date.month() - 1);
+    cboDate->setCurrentIndex(date.day() - 1);
+    settingValue = false;
+    ClampDay();
+}
+
+void UserControl1::SetValue(const QDate& date) {
+    const QDate shown = ClampToPickerRange(date);
+    select(shown);
+    emit DateChanged();
+    if (shown != date)
+        emit ValueClamped(date, shown);
+}
+
+void UserControl1::SetEnabled(bool enabled) {
+    enabledFlag = enabled;
+    for (QComboBox* list : {cboDate, cboMonth, cboYear})
+        list->setEnabled(enabled);
+}
+
+QColor UserControl1::ForeColor() const {
+    return cboDate->palette().color(QPalette::ButtonText);
+}
+
+void UserControl1::SetForeColor(const QColor& color) {
+    for (QComboBox* list : {cboDate, cboMonth, cboYear}) {
+        QPalette palette = list->palette();
+        palette.setColor(QPalette::ButtonText, color);
+        palette.setColor(QPalette::Text, color);
+        list->setPalette(palette);
+    }
+}
+
+} // namespace lumadex
