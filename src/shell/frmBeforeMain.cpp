@@ -23,7 +23,7 @@ frmBeforeMain::frmBeforeMain(QWidget* parent)
     setWindowTitle(QStringLiteral("Lumadex v1.65"));
     buildControls();
     connectHandlers();
-    resize(560, 420);
+    resize(560, 480);
 }
 
 void frmBeforeMain::buildControls() {
@@ -82,9 +82,18 @@ void frmBeforeMain::buildControls() {
     for (ClickableLabel* link : {Label61, lblFullBrand, lblCobrand})
         link->setStyleSheet(QStringLiteral("color: #1d4f91;"));
 
+    // A banner, so the first window says what the program is before asking anything.
+    auto* banner = new QLabel(QStringLiteral("<div style='font-size:22pt; font-weight:600;'>Lumadex</div>"
+                                             "<div style='font-size:10pt;'>Learn the tarot, one card at a time</div>"));
+    banner->setObjectName(QStringLiteral("banner"));
+    banner->setStyleSheet(QStringLiteral("QLabel#banner { color: #fdf6e3; padding: 14px 18px; border-radius: 6px;"
+                                         " background: qlineargradient(x1:0, y1:0, x2:1, y2:1,"
+                                         " stop:0 #3b2a5a, stop:1 #6b4f8f); }"));
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(12);
+    layout->addWidget(banner);
     layout->addWidget(fraChoice);
     layout->addWidget(Frame3);
     layout->addWidget(fraFullBrand);
