@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QPointer>
+#include <QSystemTrayIcon>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace lumadex {
+
+// What a click on the icon asks for. StatusNotifier desktops report only Trigger (activate), never DoubleClick,
+// so both bring the window back; the context menu is opened by the desktop itself.
+enum class TrayAction { None, Restore };
+TrayAction TrayActionFor(QSystemTrayIcon::ActivationReason reason);
+
+// Where a window goes when it is sent to the tray. Without a tray host a hidden window could never be reached
+// again, so it is only minimised there.
+enum class TrayPlacement { HiddenWithIcon, Minimised };
+TrayPlacement TrayPlacementFor(bool trayAvailable);
+
+// The one module over the desktop's notification area: an icon with the tip "Recent" and the menu
+// "Show" (the default, in bold) and "Exit". It says what the user asked for; the window decides what it means.
+class TrayIcon : public QObject {
+    Q_OBJECT
+public:
+    TrayIcon(QWidget* window, const QIcon& icon, QObject* parent = nullptr);
+    ~TrayIcon() override;
+
+    QMenu* mnuPopUp;
+    QAction* mnuShow;
+    QAction* mnuExit;
+
+    // Adds the icon, minimises the window and hides it (or only minimises it where there is no tray).
+    void GoToTray();
+    // Removes the icon; nothing happens when there is none.
+    void RemoveTrayIcon();
+    bool isIconShown() const;
+
+signals:
+    void showRequested();
+    void exitRequested();
+
+private:
+    void onActivated(QSystemTrayIcon::ActivationReason reason);
+
+    QPointer<QWidget> window;
+    QIcon icon;
+    QSystemTrayIcon* trayIcon = nullptr;
+};
+
+} // namespace lumadex
