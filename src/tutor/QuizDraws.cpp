@@ -1,0 +1,124 @@
+#include "tutor/QuizDraws.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumadex {
+
+void QuizRandom::Seed(std::uint32_t seed) {
+    engine.seed(seed);
+    uniform.reset();
+}
+
+double QuizRandom::Next() {
+    // Some library versions can round a draw up to 1.0; the draws rely on r staying below it.
+    return std::min(uniform(engine), std::nextafter(1.0, 0.0));
+}
+
+QuizLevel LevelFor(int difficulty) {
+    switch (difficulty) {
+    case 1:
+        return {1, 5, 12, 5};
+    case 2:
+        return {0, 6, 20, 7};
+    default:
+        return {2, 4, 7, 3};
+    }
+}
+
+int DrawnRow(double r, int count) {
+    return int(std::floor(r * count));
+}
+
+int DrawQuestionRow(QuizRandom& random, const std::vector<qint64>& deckIds, const std::vector<qint64>& askedIds) {
+    const int count = int(deckIds.size());
+    int row = 0;
+    for (int draw = 0; draw < count; ++draw) {
+        row = DrawnRow(random.Next(), count);
+        if (std::find(askedIds.begin(), askedIds.end(), deckIds[size_t(row)]) == askedIds.end())
+            break;
+    }
+    return row;
+}
+
+bool IsReversedDraw(double r) {
+    const double x = 10.0 * r;
+    const double floor = std::floor(x);
+    long long nearest = static_cast<long long>(floor);
+    const double rest = x - floor;
+    if (rest > 0.5 || (rest == 0.5 && nearest % 2 != 0))
+        ++nearest;
+    return nearest % 2 != 0;
+}
+
+std::optional<DescriptionDraw> DrawDescriptionQuestion(QuizRandom& random, const QuizLevel& level, int questionRow,
+                                                       int deckSize, bool mayReverse) {
+    // Every option needs a card of its own; a smaller deck would keep the distractor draw looping for ever.
+    if (deckSize < level.options())
+        return std::nullopt;
+    DescriptionDraw draw;
+    draw.reversed = mayReverse && IsReversedDraw(random.Next());
+    draw.correctOption = int(std::floor(random.Next() * level.options() + level.low));
+    draw.rows[size_t(draw.correctOption)] = questionRow;
+    for (int option = level.low; option <= level.high; ++option) {
+        if (option == draw.correctOption)
+            continue;
+        int row;
+        do {
+            row = DrawnRow(random.Next(), deckSize);
+        } while (row == questionRow || std::find(draw.rows.begin(), draw.rows.end(), row) != draw.rows.end());
+        draw.rows[size_t(option)] = row;
+    }
+    return draw;
+}
+
+namespace {
+
+QString drawKeyword(QuizRandom& random, const QStringList& keywords) {
+    const int row = DrawnRow(random.Next(), int(keywords.size()));
+    return keywords.isEmpty() ? QString() : keywords[row];
+}
+
+int distinctUsable(const QStringList& keywords, const QSet<QString>& excluded) {
+    QSet<QString> usable;
+    for (const QString& keyword : keywords)
+        if (!keyword.isEmpty() && !excluded.contains(keyword))
+            usable.insert(keyword);
+    return int(usable.size());
+}
+
+} // namespace
+
+std::optional<KeywordDraw> DrawKeywordQuestion(QuizRandom& random, const QuizLevel& level,
+                                               const QStringList& ownKeywords, const QStringList& otherKeywords) {
+    const QSet<QString> own(ownKeywords.begin(), ownKeywords.end());
+    // Checked first: with too few keywords to choose from, the draws below would never end.
+    if (distinctUsable(ownKeywords, {}) < level.answers || distinctUsable(otherKeywords, own) < level.boxes)
+        return std::nullopt;
+
+    KeywordDraw draw;
+    while (int(draw.correctPositions.size()) < level.answers) {
+        const int position = DrawnRow(random.Next(), level.boxes);
+        if (std::find(draw.correctPositions.begin(), draw.correctPositions.end(), position) ==
+            draw.correctPositions.end())
+            draw.correctPositions.push_back(position);
+    }
+    QStringList correct;
+    while (correct.size() < level.answers) {
+        const QString keyword = drawKeyword(random, ownKeywords);
+        if (!keyword.isEmpty() && !correct.contains(keyword))
+            correct << keyword;
+    }
+    while (draw.captions.size() < level.boxes) {
+        const QString keyword = drawKeyword(random, otherKeywords);
+        if (!keyword.isEmpty() && !draw.captions.contains(keyword) && !own.contains(keyword))
+            draw.captions << keyword;
+    }
+    for (int j = 0; j < level.answers; ++j)
+        draw.captions[draw.correctPositions[size_t(j)]] = correct[j];
+    return draw;
+}
+
+} // namespace lumadex

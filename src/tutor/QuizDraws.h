@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <vector>
+
+namespace lumadex {
+
+// The quiz's one uniform generator r in [0, 1), reseeded at the start of every test.
+class QuizRandom {
+public:
+    void Seed(std::uint32_t seed);
+    double Next();
+
+private:
+    std::mt19937 engine;
+    std::uniform_real_distribution<double> uniform{0.0, 1.0};
+};
+
+// What a difficulty level asks for: the description options in use (low to high) and, in the keyword
+// test, the boxes shown and the keywords to tick.
+struct QuizLevel {
+    int low = 2;
+    int high = 4;
+    int boxes = 7;
+    int answers = 3;
+    int options() const { return high - low + 1; }
+};
+
+// Beginner 0, Intermediate 1, Advanced 2.
+QuizLevel LevelFor(int difficulty);
+
+// Int(r x count): the row that a draw of r lands on.
+int DrawnRow(double r, int count);
+
+// Picks the row (0-based) of the next question card: up to deckIds.size() draws, stopping at the first card
+// not yet asked; when every draw hits an asked card, the last one drawn is used again.
+int DrawQuestionRow(QuizRandom& random, const std::vector<qint64>& deckIds, const std::vector<qint64>& askedIds);
+
+// True when 10 x r, rounded to the nearest integer with halves to the even one, is odd.
+bool IsReversedDraw(double r);
+
+struct DescriptionDraw {
+    bool reversed = false;
+    int correctOption = 0;
+    // For each option in use, the deck row (0-based) whose meaning it shows; -1 for the options not in use.
+    std::array<int, 7> rows{-1, -1, -1, -1, -1, -1, -1};
+};
+
+// The options of a description question on the card at `questionRow` of a deck of `deckSize` cards. The
+// distractors are distinct cards other than the question card; empty when the deck has too few cards.
+std::optional<DescriptionDraw> DrawDescriptionQuestion(QuizRandom& random, const QuizLevel& level, int questionRow,
+                                                       int deckSize, bool mayReverse);
+
+struct KeywordDraw {
+    std::vector<int> correctPositions; // the boxes that carry the card's own keywords
+    QStringList captions;              // one per box in use
+};
+
+// The boxes of a keyword question. A distractor is never one of the card's own keywords. Empty when the card
+// has too few distinct keywords, or the other cards too few keywords that differ from the card's own.
+std::optional<KeywordDraw> DrawKeywordQuestion(QuizRandom& random, const QuizLevel& level,
+                                               const QStringList& ownKeywords, const QStringList& otherKeywords);
+
+} // namespace lumadex

@@ -1,0 +1,133 @@
+#include "tutor/QuizDraws.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+using namespace lumadex;
+
+namespace {
+
+TEST(QuizDrawsTest, ReversedWhenTenTimesRRoundsHalfToEvenToAnOddNumber) {
+    const std::pair<double, bool> cases[] = {{0.0, false},  {0.125, true},  {0.25, false},   {0.5, true},
+                                             {0.75, false}, {0.9375, true}, {0.96875, false}};
+    for (const auto& [r, reversed] : cases)
+        EXPECT_EQ(IsReversedDraw(r), reversed) << r;
+}
+
+TEST(QuizDrawsTest, LevelsUseTheMiddleOptionsAndTheirKeywordCounts) {
+    const QuizLevel beginner = LevelFor(0), intermediate = LevelFor(1), advanced = LevelFor(2);
+    EXPECT_EQ(std::make_tuple(beginner.low, beginner.high, beginner.boxes, beginner.answers),
+              std::make_tuple(2, 4, 7, 3));
+    EXPECT_EQ(std::make_tuple(intermediate.low, intermediate.high, intermediate.boxes, intermediate.answers),
+              std::make_tuple(1, 5, 12, 5));
+    EXPECT_EQ(std::make_tuple(advanced.low, advanced.high, advanced.boxes, advanced.answers),
+              std::make_tuple(0, 6, 20, 7));
+}
+
+TEST(QuizDrawsTest, QuestionCardsAreUnaskedWhileDrawsFindOne) {
+    QuizRandom random;
+    random.Seed(3);
+    const std::vector<qint64> ids{11, 12, 13, 14, 15, 16, 17, 18};
+    std::vector<qint64> asked;
+    for (int question = 0; question < 8; ++question) {
+        const int row = DrawQuestionRow(random, ids, asked);
+        ASSERT_GE(row, 0);
+        ASSERT_LT(row, 8);
+        asked.push_back(ids[size_t(row)]);
+    }
+    // With eight draws per question a repeat is rare; most of the deck is asked.
+    EXPECT_GE(QSet<qint64>(asked.begin(), asked.end()).size(), 6);
+    // Once every card has been asked, the last draw is used again rather than looping on.
+    const int row = DrawQuestionRow(random, ids, ids);
+    EXPECT_TRUE(row >= 0 && row < 8);
+}
+
+TEST(QuizDrawsTest, DescriptionOptionsAreDistinctCardsWithTheQuestionCardOnce) {
+    QuizRandom random;
+    for (int difficulty = 0; difficulty < 3; ++difficulty) {
+        const QuizLevel level = LevelFor(difficulty);
+        for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+            random.Seed(seed);
+            const int questionRow = int(seed % 9);
+            const auto draw = DrawDescriptionQuestion(random, level, questionRow, 9, false);
+            ASSERT_TRUE(draw);
+            EXPECT_FALSE(draw->reversed);
+            ASSERT_GE(draw->correctOption, level.low);
+            ASSERT_LE(draw->correctOption, level.high);
+            EXPECT_EQ(draw->rows[size_t(draw->correctOption)], questionRow);
+            QSet<int> rows;
+            for (int option = 0; option < 7; ++option) {
+                const int row = draw->rows[size_t(option)];
+                if (option < level.low || option > level.high) {
+                    EXPECT_EQ(row, -1);
+                    continue;
+                }
+                EXPECT_TRUE(row >= 0 && row < 9);
+                rows.insert(row);
+            }
+            EXPECT_EQ(rows.size(), level.options()) << "seed " << seed;
+        }
+    }
+}
+
+TEST(QuizDrawsTest, AboutHalfOfTheQuestionsAreReversedWhenAllowed) {
+    QuizRandom random;
+    random.Seed(99);
+    int reversed = 0;
+    for (int i = 0; i < 1000; ++i)
+        reversed += DrawDescriptionQuestion(random, LevelFor(0), 0, 5, true)->reversed ? 1 : 0;
+    EXPECT_GT(reversed, 400);
+    EXPECT_LT(reversed, 600);
+}
+
+TEST(QuizDrawsTest, TooFewCardsForTheOptionsGiveNoQuestion) {
+    QuizRandom random;
+    EXPECT_FALSE(DrawDescriptionQuestion(random, LevelFor(2), 0, 6, false));
+    EXPECT_FALSE(DrawDescriptionQuestion(random, LevelFor(0), 0, 2, false));
+    EXPECT_TRUE(DrawDescriptionQuestion(random, LevelFor(0), 2, 3, false));
+}
+
+QStringList words(const QString& stem, int count) {
+    QStringList list;
+    for (int i = 1; i <= count; ++i)
+        list << QStringLiteral("%1 %2").arg(stem).arg(i);
+    return list;
+}
+
+TEST(QuizDrawsTest, KeywordBoxesHoldTheCardsOwnWordsOnlyAtTheCorrectPlaces) {
+    const QStringList own = words(QStringLiteral("own"), 7);
+    // Another card shares two of this card's keywords; they must never be offered as wrong answers.
+    const QStringList others = words(QStringLiteral("other"), 25) + QStringList{own[0], own[3], QString(), own[0]};
+    QuizRandom random;
+    for (int difficulty = 0; difficulty < 3; ++difficulty) {
+        const QuizLevel level = LevelFor(difficulty);
+        for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+            random.Seed(seed);
+            const auto draw = DrawKeywordQuestion(random, level, own, others);
+            ASSERT_TRUE(draw);
+            ASSERT_EQ(draw->captions.size(), level.boxes);
+            ASSERT_EQ(int(draw->correctPositions.size()), level.answers);
+            const QSet<int> positions(draw->correctPositions.begin(), draw->correctPositions.end());
+            EXPECT_EQ(positions.size(), level.answers);
+            EXPECT_EQ(QSet<QString>(draw->captions.begin(), draw->captions.end()).size(), level.boxes);
+            for (int box = 0; box < level.boxes; ++box)
+                EXPECT_EQ(own.contains(draw->captions[box]), positions.contains(box))
+                    << "seed " << seed << " box " << box << ": " << draw->captions[box].toStdString();
+        }
+    }
+}
+
+TEST(QuizDrawsTest, TooFewKeywordsGiveNoQuestionInsteadOfLoopingForEver) {
+    QuizRandom random;
+    const QStringList own = words(QStringLiteral("own"), 7);
+    // Own keywords: three distinct words are needed at Beginner; duplicates and empty texts do not count.
+    EXPECT_FALSE(DrawKeywordQuestion(random, LevelFor(0), {own[0], own[1], own[1], QString()}, words("o", 30)));
+    EXPECT_TRUE(DrawKeywordQuestion(random, LevelFor(0), {own[0], own[1], own[2]}, words("o", 30)));
+    // Distractors: twenty words that are not the card's own are needed at Advanced.
+    EXPECT_FALSE(DrawKeywordQuestion(random, LevelFor(2), own, words("o", 19) + own));
+    EXPECT_TRUE(DrawKeywordQuestion(random, LevelFor(2), own, words("o", 20) + own));
+    EXPECT_FALSE(DrawKeywordQuestion(random, LevelFor(0), own, {}));
+}
+
+} // namespace
