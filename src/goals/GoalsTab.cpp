@@ -134,46 +134,53 @@ void GoalsTab::buildLayout() {
 
     // Middle: the editor.
     auto* dates = new QGridLayout;
+    dates->setHorizontalSpacing(12);
+    dates->setVerticalSpacing(6);
     dates->addWidget(Label12, 0, 0);
-    dates->addWidget(mydtpStartingDate, 1, 0);
-    dates->addWidget(Label11, 0, 2);
-    dates->addWidget(mydtpEndingDate, 1, 2);
-    dates->setColumnMinimumWidth(1, 16);
-    dates->setColumnStretch(3, 1);
-    auto* commands = new QHBoxLayout;
-    commands->addStretch(1);
-    commands->addWidget(cmdNewGoal);
-    commands->addWidget(cmdSaveGoals);
+    dates->addWidget(mydtpStartingDate, 0, 1);
+    dates->addWidget(Label11, 1, 0);
+    dates->addWidget(mydtpEndingDate, 1, 1);
+    dates->setColumnStretch(2, 1);
     auto* editor = new QVBoxLayout;
     editor->setContentsMargins(0, 0, 0, 0);
+    editor->setSpacing(4);
     editor->addWidget(Label15);
     editor->addWidget(txtGoalName);
-    editor->addSpacing(4);
+    editor->addSpacing(8);
     editor->addWidget(Label16);
     editor->addWidget(txtGoalDesc, 1);
-    editor->addSpacing(4);
+    editor->addSpacing(10);
     editor->addLayout(dates);
-    editor->addSpacing(8);
-    editor->addLayout(commands);
 
-    // Right: the goal timer.
+    // Right: the goal timer, and the editor's two commands at the foot.
     auto* timer = new QGridLayout(Frame3);
+    timer->setVerticalSpacing(8);
     timer->addWidget(Label7, 0, 0);
     timer->addWidget(lblDayCount, 0, 1);
     timer->addWidget(Label1, 1, 0);
     timer->addWidget(lblDaysRemaining, 1, 1);
     timer->addWidget(Label13, 2, 0, 1, 2);
     timer->addWidget(Combo3, 3, 0, Qt::AlignLeft);
-    timer->setRowMinimumHeight(4, 10);
+    timer->setRowMinimumHeight(4, 6);
     timer->addWidget(lblInfo, 5, 0, 1, 2);
     timer->setRowStretch(5, 1);
-    Frame3->setFixedWidth(300);
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(cmdNewGoal);
+    commands->addWidget(cmdSaveGoals);
+    auto* right = new QVBoxLayout;
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(12);
+    right->addWidget(Frame3, 1);
+    right->addLayout(commands);
+    auto* rightColumn = new QWidget;
+    rightColumn->setLayout(right);
+    rightColumn->setFixedWidth(300);
 
     auto* middle = new QHBoxLayout;
     middle->setSpacing(16);
     middle->addWidget(leftColumn);
     middle->addLayout(editor, 1);
-    middle->addWidget(Frame3);
+    middle->addWidget(rightColumn);
 
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(12, 10, 12, 12);

@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLocale>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
@@ -49,12 +51,36 @@ void UserControl1::buildControls() {
         cboMonth->addItem(locale.standaloneMonthName(month, QLocale::LongFormat));
     for (int year = FirstPickerYear; year <= LastPickerYear; ++year)
         cboYear->addItem(QString::number(year));
-    // Month names are wider than their list; the open list shows them whole.
+    fitMonthNames();
+    // The open list shows the names whole even where the closed one is narrow.
     cboMonth->view()->setMinimumWidth(cboMonth->view()->sizeHintForColumn(0) + 24);
     for (QComboBox* list : {cboDate, cboMonth, cboYear})
         list->setMaxVisibleItems(12);
     setTabOrder(cboDate, cboMonth);
     setTabOrder(cboMonth, cboYear);
+}
+
+void UserControl1::fitMonthNames() {
+    // The month list is 87 pixels wide whatever the language: take a narrower cut of the font, then a smaller
+    // size, until the longest name fits.
+    QStyleOptionComboBox option;
+    option.initFrom(cboMonth);
+    const int room =
+        cboMonth->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, cboMonth).width();
+    auto widest = [this](const QFont& font) {
+        const QFontMetrics metrics(font);
+        int width = 0;
+        for (int i = 0; i < cboMonth->count(); ++i)
+            width = std::max(width, metrics.horizontalAdvance(cboMonth->itemText(i)));
+        return width;
+    };
+    QFont font = cboMonth->font();
+    if (widest(font) > room)
+        font.setStretch(QFont::SemiCondensed);
+    while (widest(font) > room && font.pointSizeF() > 6.5)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    for (QComboBox* list : {cboDate, cboMonth, cboYear})
+        list->setFont(font);
 }
 
 void UserControl1::connectHandlers() {

@@ -48,6 +48,7 @@ signals:
 
 private:
     void buildControls();
+    void fitMonthNames();
     void connectHandlers();
     void listChanged();
     void select(const QDate& date);
