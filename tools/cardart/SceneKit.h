@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Style.h"
+
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+
+class QPainter;
+
+namespace cardart {
+
+// Pieces the Major Arcana scenes share: people, skies, towers and a few symbols.
+
+// A person drawn as a clothed figure: a torso (or a gown down to the feet), limbs of rounded strokes,
+// a round head with hair on the side away from the neck. Left and right are as seen in the picture.
+struct Pose {
+    QPointF head, neck, hip;
+    QPointF elbowL, handL, elbowR, handR;
+    QPointF kneeL, footL, kneeR, footR;
+    QColor robe = color::White;
+    QColor legs = color::Skin;
+    QColor hair = QColor(0x6a, 0x48, 0x2e);
+    qreal scale = 1.0;
+    bool gown = false;
+};
+void DrawPerson(QPainter& p, const Pose& pose);
+
+// The sky over a ground that starts at `horizon`.
+void Backdrop(QPainter& p, QSizeF size, const QColor& sky, const QColor& ground, qreal horizon);
+// A turret with a door, a window and crenellations, standing on `base` between `left` and `right`.
+void DrawTurret(QPainter& p, qreal left, qreal right, qreal top, qreal base, const QColor& stone);
+// The lemniscate, the sign of the infinite, centred on `centre` and `width` wide.
+QPainterPath LemniscatePath(QPointF centre, qreal width);
+// A pillar with a capital and a base, filling `rect`.
+void DrawPillar(QPainter& p, const QRectF& rect, const QColor& stone);
+// A pair of spread wings behind `centre`, each `span` long.
+void DrawWings(QPainter& p, QPointF centre, qreal span, const QColor& feathers, const QColor& tips);
+// A gold cup of the scenes (simpler than the suit's chalice), `height` tall, tilted by `angle` degrees.
+void DrawGoblet(QPainter& p, QPointF centre, qreal height, qreal angle);
+// A flat cloud with an ink edge.
+void DrawCloud(QPainter& p, const QRectF& bounds, const QColor& fill = color::White);
+
+// One of the four living creatures on a cloud: 0 the angel, 1 the eagle, 2 the bull, 3 the lion.
+void DrawCreature(QPainter& p, QPointF centre, int kind);
+
+} // namespace cardart

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "CardList.h"
+
+#include <QPointF>
+
+class QPainter;
+
+namespace cardart {
+
+// The four suit emblems, each drawn upright, centred on `centre` and `height` pixels tall, in its suit's
+// own colours wherever it appears (the pips, the courts and the Major Arcana that hold them).
+void DrawCup(QPainter& p, QPointF centre, qreal height);
+void DrawWand(QPainter& p, QPointF centre, qreal height);
+void DrawPentacle(QPainter& p, QPointF centre, qreal height);
+void DrawSword(QPainter& p, QPointF centre, qreal height);
+
+void DrawSuitEmblem(QPainter& p, Group suit, QPointF centre, qreal height);
+
+// Width over height of a suit's emblem, for layouts.
+qreal EmblemAspect(Group suit);
+
+} // namespace cardart

@@ -1,0 +1,73 @@
+// Paints the card pictures at build time: one PNG per card of content/cards, named <id>.png.
+//   cardart <cards folder> <output folder>
+// The pictures depend only on the card files and this program (no clock, no randomness), so the same
+// sources give the same bytes.
+#include "CardFrame.h"
+#include "CardList.h"
+#include "Style.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QImageWriter>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+constexpr qint64 MaxPictureBytes = 80 * 1024;
+
+QByteArray pngBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(0); // the smallest file: PNG is lossless whatever the setting
+    if (!writer.write(image))
+        throw std::runtime_error("cannot encode a picture: " + writer.errorString().toStdString());
+    return bytes;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush())
+        throw std::runtime_error(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()).toStdString());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // A build machine has no display; the painter needs none.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: cardart <cards folder> <output folder>\n");
+        return 2;
+    }
+    const QString family = QFontInfo(cardart::SerifFont(20)).family();
+    if (family != QLatin1String("Liberation Serif"))
+        std::fprintf(stderr, "cardart: warning: Liberation Serif is missing, the names are set in %s\n",
+                     qPrintable(family));
+    try {
+        if (!QDir().mkpath(args[2]))
+            throw std::runtime_error("cannot create " + args[2].toStdString());
+        for (const cardart::CardFace& face : cardart::ReadCardFaces(args[1])) {
+            const QByteArray bytes = pngBytes(cardart::PaintCard(face));
+            if (bytes.size() > MaxPictureBytes)
+                throw std::runtime_error(QStringLiteral("the picture of %1 takes %2 bytes, more than the limit of %3")
+                                             .arg(face.name)
+                                             .arg(bytes.size())
+                                             .arg(MaxPictureBytes)
+                                             .toStdString());
+            writeFile(QDir(args[2]).filePath(QStringLiteral("%1.png").arg(face.id)), bytes);
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "cardart: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
