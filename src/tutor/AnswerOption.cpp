@@ -1,0 +1,59 @@
+#include "tutor/AnswerOption.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+
+namespace lumadex {
+
+namespace {
+constexpr int Gap = 8;
+}
+
+AnswerOption::AnswerOption(QWidget* parent)
+    : QRadioButton(parent) {
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+int AnswerOption::indicatorSpace() const {
+    return style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this) + Gap;
+}
+
+int AnswerOption::heightForWidth(int width) const {
+    const QRect bounds =
+        fontMetrics().boundingRect(QRect(0, 0, qMax(1, width - indicatorSpace()), 100000), Qt::TextWordWrap, text());
+    const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, this);
+    return qMax(bounds.height(), indicator) + 2;
+}
+
+QSize AnswerOption::sizeHint() const {
+    return {400, heightForWidth(400)};
+}
+
+QSize AnswerOption::minimumSizeHint() const {
+    return {160, fontMetrics().height()};
+}
+
+void AnswerOption::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const int indicatorHeight = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, this);
+    const int indicatorWidth = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, this);
+    QStyleOptionButton indicator = option;
+    indicator.rect = QRect(0, 1 + (fontMetrics().height() - indicatorHeight) / 2, indicatorWidth, indicatorHeight);
+    style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &indicator, &painter, this);
+
+    const QRect textArea = rect().adjusted(indicatorSpace(), 1, 0, 0);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(textArea, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = fontMetrics().boundingRect(textArea, Qt::TextWordWrap, text()).adjusted(-2, 0, 2, 1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
+
+} // namespace lumadex

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QRadioButton>
+
+namespace lumadex {
+
+// An answer option whose caption (a card meaning of several lines) wraps to the option's width.
+class AnswerOption : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit AnswerOption(QWidget* parent = nullptr);
+
+    QString Tag; // "True" on the option that carries the right meaning
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+
+private:
+    int indicatorSpace() const;
+};
+
+} // namespace lumadex

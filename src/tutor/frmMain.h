@@ -1,0 +1,82 @@
+#pragma once
+
+#include "tutor/TutorState.h"
+
+#include <QMainWindow>
+
+class QAction;
+class QFrame;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+
+namespace lumadex {
+
+class ClickableLabel;
+class GoalsTab;
+class MemorizeTab;
+class ResultsTab;
+class SettingsTab;
+class TestTab;
+
+// The tutor window: goals, settings, memorizing, the test and its results, one tab each.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    QTabWidget* SSTab1;
+    GoalsTab* goalsTab;
+    SettingsTab* settingsTab;
+    MemorizeTab* memorizeTab;
+    TestTab* testTab;
+    ResultsTab* resultsTab;
+    QFrame* Frame5;
+    QPushButton* cmdBack;
+    QPushButton* cmdNav1; // "Exit", index 1 of cmdNav
+    ClickableLabel* Label6;
+    ClickableLabel* lblCobrand;
+    ClickableLabel* lblFullBrand;
+    QMenu* mnuFile;
+    QAction* mnuTabGoals;
+    QAction* mnuTabSettings;
+    QAction* mnuBack;
+    QAction* mnuExit1;
+    QMenu* mnuHelp;
+    QAction* mnuOnline;
+    QAction* mnuVisit;
+    QAction* mnuUpdate;
+    QAction* mnuAbout;
+
+    void Form_Load();
+    void SSTab1_Click(int tab);
+    void cmdBack_Click();
+    void cmdNav_Click(int Index);
+    void mnuTabGoals_Click();
+    void mnuTabSettings_Click();
+    void mnuExit1_Click();
+    void mnuAbout_Click();
+
+    // Restores "Run at start-up" and "Start at system tray"; filled in with the start-up registration.
+    void restoreStartupOptions();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    QWidget* buildBottomStrip();
+    void buildMenus();
+    void connectHandlers();
+    void connectPages();
+    void startMemorize();
+    void startTestFromSettings();
+    void endTest();
+    void closeForSwitch();
+
+    TutorState state;
+    bool switching = false;
+};
+
+} // namespace lumadex
