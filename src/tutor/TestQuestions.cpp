@@ -44,10 +44,10 @@ bool TestTab::AskDescriptionQuestion() {
     deck.MoveFirst();
     deck.SetFilter(idFilter(test.currentCardId));
     lblCardName->setText(deck.Text(QStringLiteral("Name")));
+    deck.SetFilter(QString());
     const auto draw =
         DrawDescriptionQuestion(state.random, level, questionRow, deckSize, settings.chkReversed->isChecked());
     if (!draw) {
-        deck.SetFilter(QString());
         platform().messageBox(this,
                               QStringLiteral("The chosen cards are too few for this level: each question needs %1 "
                                              "different cards.\rChoose more cards or an easier level.")
