@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 #include "shell/modStartup.h"
+#include "tutor/TutorNavigation.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
 
     lumadex::InstallDesktopPlatform();
     lumadex::InstallShellNavigation();
+    lumadex::InstallTutorNavigation();
 
     if (!lumadex::StartProgram())
         return 0;
