@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/modHelp.h"
 #include "platform/modSettings.h"
+#include "shell/frmAbout.h"
 #include "shell/frmBeforeMain.h"
 
 #include <QApplication>
@@ -79,6 +80,7 @@ void InstallShellNavigation() {
     Navigation& nav = navigation();
     nav.showLauncher = ShowLauncher;
     nav.endProgram = EndProgram;
+    nav.showAbout = ShowAbout;
 }
 
 } // namespace lumadex

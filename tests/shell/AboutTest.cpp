@@ -1,0 +1,103 @@
+#include "shell/frmAbout.h"
+#include "shell/modStartup.h"
+
+#include "Fixtures.h"
+#include "TestPlatform.h"
+#include "platform/ClickableLabel.h"
+#include "platform/Navigation.h"
+#include "platform/modHelp.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace lumadex;
+
+namespace {
+
+// A click delivered like one from the desktop, so modality applies to it.
+void clickThroughWindow(QWidget* target) {
+    const QPoint at = target->mapTo(target->window(), target->rect().center());
+    QTest::mouseClick(target->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+class AboutTest : public ::testing::Test {
+protected:
+    void SetUp() override { test::InstallRecordingPlatform(); }
+    test::TempProgramFolder folder;
+};
+
+TEST_F(AboutTest, ShowsEveryTextOfTheBox) {
+    frmAbout box;
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("Lumadex v1.65"));
+    EXPECT_EQ(box.Label2->text(), QStringLiteral("Lumadex v1.65"));
+    EXPECT_EQ(box.Label1->text(),
+              QStringLiteral("Lumadex is a combination of tarot learning and tarot dictionary softwares This unique "
+                             "tarot learning software helps users and beginners understand the basics of tarot card "
+                             "reading with a-learn-and-then-test your skills option and a reference tarot dictionary. "
+                             "This program uses the Rider Waite Deck. The program also includes a Goal Reminder which "
+                             "helps the user set goals that he intends to accomplish and keep reminding him about "
+                             "them. "));
+    EXPECT_EQ(box.Label3->text(), QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
+                                                 "money online. Get this software fully branded for your website."));
+    EXPECT_EQ(box.lblCobrand->text(), QStringLiteral("Click here for more details."));
+    EXPECT_EQ(box.lblHomePage->text(), QStringLiteral("Click here to visit ") + HomePageAddress());
+    EXPECT_EQ(box.cmdOK->text(), QStringLiteral("OK"));
+    for (const char* name : {"Picture1", "Label2", "Label1", "Label3", "lblCobrand", "lblHomePage", "Line1", "cmdOK"})
+        EXPECT_NE(box.findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
+}
+
+TEST_F(AboutTest, TheLinksOpenTheFullBrandingAndHomePagesOnly) {
+    frmAbout box;
+    box.show();
+    QTest::mouseClick(box.lblCobrand, Qt::LeftButton);
+    QTest::mouseClick(box.lblHomePage, Qt::LeftButton);
+    ASSERT_EQ(test::recorder().openedUrls.size(), 2u);
+    EXPECT_EQ(test::recorder().openedUrls[0], QUrl(FullBrandAddress())) << "not the co-branding page";
+    EXPECT_EQ(test::recorder().openedUrls[1], QUrl(HomePageAddress()));
+    EXPECT_TRUE(box.isVisible()) << "following a link leaves the box open";
+    EXPECT_TRUE(test::recorder().messages.empty());
+}
+
+TEST_F(AboutTest, ShowAboutIsModalOverItsOwnerAndBuiltAfreshEachTime) {
+    navigation() = Navigation();
+    InstallShellNavigation();
+    ASSERT_TRUE(navigation().showAbout);
+    QWidget owner;
+    auto* ownerButton = new QPushButton(QStringLiteral("Behind"), &owner);
+    int ownerClicks = 0;
+    QObject::connect(ownerButton, &QPushButton::clicked, [&ownerClicks] { ++ownerClicks; });
+    owner.show();
+
+    std::vector<QPointer<frmAbout>> seen;
+    auto closeWhenShown = [&seen, &owner, ownerButton] {
+        QTimer::singleShot(0, [&seen, &owner, ownerButton] {
+            auto* box = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->parentWidget(), &owner);
+            EXPECT_TRUE(box->isModal());
+            seen.emplace_back(box);
+            clickThroughWindow(ownerButton); // the window behind takes no input
+            QTest::mouseClick(box->cmdOK, Qt::LeftButton);
+        });
+    };
+    closeWhenShown();
+    navigation().showAbout(&owner);
+    closeWhenShown();
+    navigation().showAbout(&owner);
+
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_TRUE(seen[0].isNull()) << "the box is unloaded when it closes";
+    EXPECT_TRUE(seen[1].isNull());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(ownerClicks, 0);
+    clickThroughWindow(ownerButton);
+    EXPECT_EQ(ownerClicks, 1) << "after OK it does";
+}
+
+} // namespace
