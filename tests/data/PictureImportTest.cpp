@@ -1,0 +1,127 @@
+#include "data/PictureImport.h"
+
+#include "data/modDB.h"
+
+#include "Fixtures.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+using namespace lumadex;
+
+namespace {
+
+QByteArray png(QColor colour) {
+    QImage image(20, 30, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+TEST(PictureImportPlan, MatchesByNameOrIdAndReportsWhatItCannotUse) {
+    const std::vector<CardEntry> cards{{1, QStringLiteral("The Fool")},
+                                       {2, QStringLiteral("The Magician")},
+                                       {23, QStringLiteral("Ace of Cups")},
+                                       {24, QStringLiteral("Two of Cups")}};
+    const std::vector<PictureFile> files{
+        {QStringLiteral("02.jpg"), true},          {QStringLiteral("Ace of Cups.bmp"), false},
+        {QStringLiteral("ace_of_cups.gif"), true}, {QStringLiteral("THE  FOOL.png"), true},
+        {QStringLiteral("The-Fool.jpg"), true},    {QStringLiteral("notes.txt"), false},
+        {QStringLiteral("99.png"), true}};
+    const PictureImportPlan plan = PlanPictureImport(cards, files);
+
+    ASSERT_EQ(plan.assignments.size(), 3u);
+    EXPECT_EQ(plan.assignments[0].cardId, 1);
+    EXPECT_EQ(plan.assignments[0].fileName, QStringLiteral("THE  FOOL.png"));
+    EXPECT_EQ(plan.assignments[1].cardId, 2);
+    EXPECT_EQ(plan.assignments[1].fileName, QStringLiteral("02.jpg"));
+    EXPECT_EQ(plan.assignments[2].cardId, 23);
+    EXPECT_EQ(plan.assignments[2].fileName, QStringLiteral("ace_of_cups.gif"));
+    EXPECT_EQ(plan.unusedFiles,
+              (QStringList{QStringLiteral("Ace of Cups.bmp: not a picture that can be read"),
+                           QStringLiteral("The-Fool.jpg: card 1 (The Fool) already takes THE  FOOL.png"),
+                           QStringLiteral("notes.txt: no card has this name or ID"),
+                           QStringLiteral("99.png: no card has this name or ID")}));
+    ASSERT_EQ(plan.cardsWithoutFile.size(), 1u);
+    EXPECT_EQ(plan.cardsWithoutFile[0].id, 24);
+}
+
+class PictureImportTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        database = folder.file(QStringLiteral("learn.dll"));
+        pictures = folder.file(QStringLiteral("scans"));
+        QDir().mkpath(pictures);
+        test::ExecSql(database,
+                      {"CREATE TABLE tblCards (ID INTEGER PRIMARY KEY, Name TEXT NOT NULL, \"Group\" INTEGER, "
+                       "PictureData BLOB, normalmeaning TEXT, ReversedMeaning TEXT)",
+                       "INSERT INTO tblCards (ID, Name, \"Group\", PictureData) VALUES (1,'The Fool',0,NULL),"
+                       "(2,'The Magician',0,NULL),(3,'The High Priestess',0,X'0102')"});
+    }
+    QByteArray pictureOf(int id) {
+        Connection c;
+        OpenDatabase(c, database);
+        Recordset row;
+        OpenQuery(row, c, QStringLiteral("SELECT * FROM tblCards WHERE ID=%1").arg(id));
+        return row.Value(QStringLiteral("PictureData")).toByteArray();
+    }
+    QString scan(const char* name) const { return pictures + QLatin1Char('/') + QLatin1String(name); }
+
+    test::TempProgramFolder folder;
+    QString database;
+    QString pictures;
+};
+
+TEST_F(PictureImportTest, StoresEveryMatchedFileAndReportsTheExtraFileAndTheCardWithoutOne) {
+    const QByteArray fool = png(Qt::yellow);
+    const QByteArray magician = png(Qt::darkRed);
+    test::WriteBytes(scan("the_fool.png"), fool);
+    test::WriteBytes(scan("2.png"), magician);
+    test::WriteBytes(scan("Queen of Hearts.png"), png(Qt::magenta));
+
+    const PictureImportResult result = ImportPictureFolder(database, pictures);
+    ASSERT_TRUE(result.stored) << result.error.toStdString();
+    EXPECT_EQ(pictureOf(1), fool);
+    EXPECT_EQ(pictureOf(2), magician);
+    EXPECT_EQ(pictureOf(3), QByteArray("\x01\x02")) << "a card without a file keeps what it had";
+    EXPECT_EQ(PictureImportReport(result, database),
+              (QStringList{QStringLiteral("Stored 2 card pictures in %1.").arg(database),
+                           QStringLiteral("Not used: Queen of Hearts.png: no card has this name or ID"),
+                           QStringLiteral("No picture file for card 3 (The High Priestess)")}));
+}
+
+TEST_F(PictureImportTest, AFailingWriteStoresNothingAtAll) {
+    // A second database whose card 2 refuses any picture.
+    database = folder.file(QStringLiteral("strict.dll"));
+    test::ExecSql(database,
+                  {"CREATE TABLE tblCards (ID INTEGER PRIMARY KEY, Name TEXT NOT NULL, \"Group\" INTEGER, "
+                   "PictureData BLOB, normalmeaning TEXT, ReversedMeaning TEXT, "
+                   "CONSTRAINT locked CHECK (ID <> 2 OR PictureData IS NULL))",
+                   "INSERT INTO tblCards (ID, Name, \"Group\") VALUES (1,'The Fool',0),(2,'The Magician',0)"});
+    test::WriteBytes(scan("1.png"), png(Qt::yellow));
+    test::WriteBytes(scan("2.png"), png(Qt::darkRed));
+
+    const PictureImportResult result = ImportPictureFolder(database, pictures);
+    EXPECT_FALSE(result.stored);
+    EXPECT_TRUE(pictureOf(1).isNull()) << "the first card's picture is rolled back with the rest";
+    const QStringList report = PictureImportReport(result, database);
+    ASSERT_EQ(report.size(), 1);
+    EXPECT_TRUE(report[0].startsWith(QStringLiteral("Nothing was stored in %1: ").arg(database)));
+    EXPECT_TRUE(report[0].contains(QStringLiteral("locked")));
+}
+
+TEST_F(PictureImportTest, AMissingFolderOrDatabaseStoresNothing) {
+    EXPECT_EQ(ImportPictureFolder(database, folder.file(QStringLiteral("nowhere"))).error,
+              QStringLiteral("The folder %1 does not exist.").arg(folder.file(QStringLiteral("nowhere"))));
+    const PictureImportResult result = ImportPictureFolder(folder.file(QStringLiteral("missing.dll")), pictures);
+    EXPECT_FALSE(result.stored);
+    EXPECT_FALSE(result.error.isEmpty());
+}
+
+} // namespace
