@@ -230,20 +230,16 @@ void storeCell(RecordsetData& d, Cell& cell, sqlite3_stmt* stmt, int col) {
         std::memcpy(&cell.number, &value, sizeof value);
         break;
     }
-    case SQLITE_TEXT: {
-        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
-        cell.type = CellText;
-        cell.offset = quint32(d.arena.size());
-        cell.length = quint32(sqlite3_column_bytes(stmt, col));
-        d.arena.append(text, cell.length);
-        break;
-    }
+    case SQLITE_TEXT:
     case SQLITE_BLOB: {
-        const char* bytes = static_cast<const char*>(sqlite3_column_blob(stmt, col));
-        cell.type = CellBlob;
+        const bool text = sqlite3_column_type(stmt, col) == SQLITE_TEXT;
+        // Ask for the bytes before their length, as the engine wants it.
+        const void* data =
+            text ? static_cast<const void*>(sqlite3_column_text(stmt, col)) : sqlite3_column_blob(stmt, col);
+        cell.type = text ? CellText : CellBlob;
         cell.offset = quint32(d.arena.size());
         cell.length = quint32(sqlite3_column_bytes(stmt, col));
-        d.arena.append(bytes, cell.length);
+        d.arena.append(static_cast<const char*>(data), cell.length);
         break;
     }
     default:
