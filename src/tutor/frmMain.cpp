@@ -8,6 +8,7 @@
 #include "tutor/PictureBox.h"
 #include "tutor/ResultsTab.h"
 #include "tutor/SettingsTab.h"
+#include "tutor/StartupOptions.h"
 #include "tutor/TestTab.h"
 
 #include <QAction>
@@ -28,6 +29,7 @@ frmMain::frmMain(QWidget* parent)
     connectHandlers();
     connectPages();
     resize(1000, 720);
+    startupOptions = new StartupOptions(this, settingsTab->optRun, settingsTab->optDontRun, settingsTab->chkSysTray);
     Form_Load();
 }
 
@@ -44,10 +46,12 @@ void frmMain::Form_Load() {
     restoreStartupOptions();
     for (int tab = 2; tab <= 4; ++tab)
         SSTab1->setTabEnabled(tab, false);
-    // Going straight to the notification area when started with /STARTUP comes with the tray.
+    startupOptions->GoToTrayIfStartedThere();
 }
 
-void frmMain::restoreStartupOptions() {}
+void frmMain::restoreStartupOptions() {
+    startupOptions->RestoreStartupOptions();
+}
 
 void frmMain::connectPages() {
     connect(SSTab1, &QTabWidget::currentChanged, this, &frmMain::SSTab1_Click);

@@ -17,6 +17,7 @@ class GoalsTab;
 class MemorizeTab;
 class ResultsTab;
 class SettingsTab;
+class StartupOptions;
 class TestTab;
 
 // The tutor window: goals, settings, memorizing, the test and its results, one tab each.
@@ -48,6 +49,7 @@ public:
     QAction* mnuVisit;
     QAction* mnuUpdate;
     QAction* mnuAbout;
+    StartupOptions* startupOptions; // the start-up frame's handlers and the tray icon
 
     void Form_Load();
     void SSTab1_Click(int tab);
@@ -58,7 +60,7 @@ public:
     void mnuExit1_Click();
     void mnuAbout_Click();
 
-    // Restores "Run at start-up" and "Start at system tray"; filled in with the start-up registration.
+    // Restores "Run at start-up" and "Start at system tray" as the window opens.
     void restoreStartupOptions();
 
 protected:
