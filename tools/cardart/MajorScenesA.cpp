@@ -1,7 +1,8 @@
-// The Fool to the Hierophant.
+// The Fool to the Empress.
 #include "MajorScenes.h"
 
 #include "SceneKit.h"
+#include "SceneProps.h"
 #include "Shapes.h"
 #include "SuitEmblems.h"
 
@@ -10,73 +11,6 @@
 #include <cmath>
 
 namespace cardart {
-
-namespace {
-
-const QColor YellowSky(0xf4, 0xdc, 0x8a);
-
-void ramHead(QPainter& p, QPointF c, qreal s) {
-    for (const int side : {-1, 1}) {
-        QPainterPath horn;
-        const QPointF hub = c + QPointF(side * 0.52 * s, -0.05 * s);
-        for (int i = 0; i <= 40; ++i) {
-            const qreal t = i / 40.0 * 1.75 * M_PI;
-            const qreal r = 0.42 * s * (1 - t / (2.4 * M_PI));
-            const QPointF point = hub + QPointF(side * r * std::cos(t + M_PI), r * std::sin(t + M_PI));
-            if (i == 0)
-                horn.moveTo(point);
-            else
-                horn.lineTo(point);
-        }
-        StrokePath(p, horn, 0.16 * s, QColor(0xd8, 0xc6, 0x9c));
-    }
-    QPainterPath face(c + QPointF(-0.34 * s, -0.4 * s));
-    face.lineTo(c + QPointF(0.34 * s, -0.4 * s));
-    face.cubicTo(c + QPointF(0.32 * s, 0.1 * s), c + QPointF(0.18 * s, 0.62 * s), c + QPointF(0, 0.62 * s));
-    face.cubicTo(c + QPointF(-0.18 * s, 0.62 * s), c + QPointF(-0.32 * s, 0.1 * s), c + QPointF(-0.34 * s, -0.4 * s));
-    Fill(p, face, QColor(0xf0, 0xea, 0xde), 1.8);
-    FillEllipse(p, c + QPointF(-0.16 * s, -0.08 * s), 0.05 * s, 0.06 * s, color::Ink, 0);
-    FillEllipse(p, c + QPointF(0.16 * s, -0.08 * s), 0.05 * s, 0.06 * s, color::Ink, 0);
-    FillEllipse(p, c + QPointF(-0.07 * s, 0.48 * s), 0.035 * s, 0.05 * s, color::Ink, 0);
-    FillEllipse(p, c + QPointF(0.07 * s, 0.48 * s), 0.035 * s, 0.05 * s, color::Ink, 0);
-}
-
-void key(QPainter& p, QPointF centre, qreal length, qreal angle, const QColor& metal) {
-    p.save();
-    p.translate(centre);
-    p.rotate(angle);
-    const qreal half = length / 2;
-    QPainterPath shaft;
-    shaft.addRect(QRectF(-3.5, -half + 20, 7, length - 20));
-    Fill(p, shaft, metal, 1.8);
-    FillPolygon(p,
-                {QPointF(3, half - 26), QPointF(18, half - 26), QPointF(18, half - 18), QPointF(11, half - 18),
-                 QPointF(11, half - 12), QPointF(18, half - 12), QPointF(18, half - 4), QPointF(3, half - 4)},
-                metal, 1.8);
-    QPainterPath bow;
-    bow.addEllipse(QPointF(0, -half + 8), 16, 16);
-    bow.addEllipse(QPointF(0, -half + 8), 7, 7);
-    bow.setFillRule(Qt::OddEvenFill);
-    Fill(p, bow, metal, 1.8);
-    p.restore();
-}
-
-void flowerBed(QPainter& p, qreal top, qreal width) {
-    for (int i = 0; i < 9; ++i) {
-        const qreal x = 10 + i * (width - 20) / 8;
-        Fill(p, LeafPath(QPointF(x, top + 34), 22, 7, -120), color::Leaf, 1.2);
-        Fill(p, LeafPath(QPointF(x, top + 34), 22, 7, -60), color::Leaf, 1.2);
-    }
-    for (int i = 0; i < 9; ++i) {
-        const QPointF c(10 + i * (width - 20) / 8, top + 18 + (i % 2) * 10);
-        if (i % 2)
-            Fill(p, StarPath(c, 6, 11, 4.5), color::White, 1.3);
-        else
-            Rose(p, c, 11, color::Red, color::Gold);
-    }
-}
-
-} // namespace
 
 void DrawFool(QPainter& p, QSizeF size) {
     const qreal w = size.width();
@@ -167,7 +101,7 @@ void DrawMagician(QPainter& p, QSizeF size) {
     DrawPentacle(p, QPointF(88, 206), 28);
     DrawSword(p, QPointF(162, 196), 52);
     DrawWand(p, QPointF(208, 196), 50);
-    flowerBed(p, 304, w);
+    FlowerBed(p, 304, w);
 }
 
 void DrawHighPriestess(QPainter& p, QSizeF size) {
@@ -255,60 +189,6 @@ void DrawEmpress(QPainter& p, QSizeF size) {
         }
         FillEllipse(p, top, 2.5, 4.5, color::Gold, 1.0);
     }
-}
-
-void DrawEmperor(QPainter& p, QSizeF size) {
-    const qreal w = size.width();
-    Backdrop(p, size, QColor(0xee, 0x9e, 0x5e), QColor(0x8a, 0x52, 0x38), 250);
-    Fill(p, RidgePath(0, w, 250, {{0, 70}, {30, 130}, {66, 80}, {110, 150}, {150, 96}, {196, 140}, {w, 90}}),
-         QColor(0xb0, 0x5a, 0x3e), 1.5);
-    const QColor stone(0xbd, 0xb6, 0xae);
-    QPainterPath back;
-    back.addRect(QRectF(58, 70, w - 116, 190));
-    Fill(p, back, stone);
-    QPainterPath seat;
-    seat.addRect(QRectF(40, 236, w - 80, 30));
-    seat.addRect(QRectF(50, 266, w - 100, 64));
-    Fill(p, seat.simplified(), stone.darker(108));
-    p.setPen(InkPen(1.5));
-    p.drawLine(QPointF(50, 266), QPointF(w - 50, 266));
-    ramHead(p, QPointF(58, 74), 34);
-    ramHead(p, QPointF(w - 58, 74), 34);
-    ramHead(p, QPointF(124, 150), 84);
-    FillEllipse(p, QPointF(72, 222), 14, 14, color::Gold);
-    Stroke(p, QPointF(72, 208), QPointF(72, 196), 2.5, color::Gold);
-    Stroke(p, QPointF(66, 201), QPointF(78, 201), 2.5, color::Gold);
-    QPainterPath ankh;
-    ankh.addEllipse(QPointF(184, 178), 9, 13);
-    ankh.moveTo(184, 191);
-    ankh.lineTo(184, 330);
-    ankh.moveTo(168, 196);
-    ankh.lineTo(200, 196);
-    StrokePath(p, ankh, 5, color::Gold);
-}
-
-void DrawHierophant(QPainter& p, QSizeF size) {
-    const qreal w = size.width();
-    Backdrop(p, size, QColor(0xd8, 0xd2, 0xc8), QColor(0x9c, 0x38, 0x30), 290);
-    DrawPillar(p, QRectF(10, 20, 34, 272), QColor(0xa9, 0xa3, 0x9b));
-    DrawPillar(p, QRectF(w - 44, 20, 34, 272), QColor(0xa9, 0xa3, 0x9b));
-    QPainterPath tiara(QPointF(80, 170));
-    tiara.cubicTo(QPointF(78, 90), QPointF(104, 40), QPointF(124, 36));
-    tiara.cubicTo(QPointF(144, 40), QPointF(170, 90), QPointF(168, 170));
-    tiara.closeSubpath();
-    Fill(p, tiara, QColor(0xf3, 0xea, 0xd0), 2.2);
-    const qreal bands[3][2] = {{160, 42}, {124, 38}, {88, 30}};
-    for (const auto& [y, half] : bands) {
-        QPainterPath band;
-        band.addRect(QRectF(124 - half, y, half * 2, 10));
-        Fill(p, band, color::Gold, 1.5);
-        for (int i = -2; i <= 2; ++i)
-            Fill(p, StarPath(QPointF(124 + i * half * 0.4, y - 1), 3, 6, 2.5), color::Gold, 1.0);
-    }
-    Stroke(p, QPointF(124, 36), QPointF(124, 14), 3, color::Gold);
-    Stroke(p, QPointF(116, 22), QPointF(132, 22), 3, color::Gold);
-    key(p, QPointF(124, 248), 150, -36, color::Gold);
-    key(p, QPointF(124, 248), 150, 36, QColor(0xd0, 0xd5, 0xdb));
 }
 
 } // namespace cardart

@@ -1,7 +1,8 @@
-// Justice to the Devil.
+// Strength to the Hanged Man.
 #include "MajorScenes.h"
 
 #include "SceneKit.h"
+#include "SceneProps.h"
 #include "Shapes.h"
 #include "SuitEmblems.h"
 
@@ -11,48 +12,121 @@
 
 namespace cardart {
 
-namespace {
-
-void pan(QPainter& p, QPointF hook, qreal drop) {
-    const QPointF rim = hook + QPointF(0, drop);
-    p.save();
-    p.setPen(QPen(color::Ink, 1.5));
-    p.drawLine(hook, rim + QPointF(-26, 0));
-    p.drawLine(hook, rim + QPointF(26, 0));
-    p.restore();
-    QPainterPath bowl(rim + QPointF(-28, 0));
-    bowl.cubicTo(rim + QPointF(-24, 20), rim + QPointF(24, 20), rim + QPointF(28, 0));
-    bowl.closeSubpath();
-    Fill(p, bowl, color::Gold, 1.8);
-}
-
-void chain(QPainter& p, QPointF from, QPointF to) {
-    const QPointF step = (to - from) / 9.0;
-    const qreal angle = qRadiansToDegrees(std::atan2(step.y(), step.x()));
-    for (int i = 0; i <= 9; ++i) {
-        p.save();
-        p.translate(from + step * i);
-        p.rotate(angle);
-        p.setPen(QPen(QColor(0xb9, 0xc3, 0xcc), 2.2));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(0, 0), i % 2 ? 4.0 : 5.5, i % 2 ? 2.0 : 3.5);
-        p.restore();
+void DrawStrength(QPainter& p, QSizeF size) {
+    const qreal w = size.width();
+    Backdrop(p, size, YellowSky, QColor(0x9c, 0xc0, 0x6e), 296);
+    Fill(p, RidgePath(120, w, 296, {{190, 70}}), QColor(0x8f, 0xa9, 0xc8), 1.5);
+    StrokePath(p, LemniscatePath(QPointF(w / 2, 40), 70), 4, color::Gold);
+    const QPointF c(124, 180);
+    Fill(p, StarPath(c, 20, 96, 74), QColor(0xc4, 0x6e, 0x22), 2.0);
+    Fill(p, StarPath(c + QPointF(0, 2), 18, 80, 62), QColor(0xe0, 0x94, 0x3c), 1.5);
+    FillEllipse(p, c + QPointF(-38, -42), 13, 13, QColor(0xf0, 0xc0, 0x70));
+    FillEllipse(p, c + QPointF(38, -42), 13, 13, QColor(0xf0, 0xc0, 0x70));
+    FillEllipse(p, c + QPointF(0, 6), 50, 54, QColor(0xf0, 0xc0, 0x70));
+    for (const int side : {-1, 1}) {
+        FillEllipse(p, c + QPointF(side * 19, -10), 7, 5, color::White, 1.5);
+        FillEllipse(p, c + QPointF(side * 19, -10), 3.5, 4, QColor(0x5a, 0x3a, 0x1a), 0);
+        FillEllipse(p, c + QPointF(side * 11, 34), 13, 11, QColor(0xf8, 0xe2, 0xb6), 1.5);
+    }
+    FillPolygon(p, {c + QPointF(-11, 16), c + QPointF(11, 16), c + QPointF(0, 28)}, QColor(0x6a, 0x3a, 0x2a), 1.5);
+    Stroke(p, c + QPointF(0, 28), c + QPointF(0, 36), 0.5, color::Ink);
+    QPainterPath garland(QPointF(28, 246));
+    garland.cubicTo(QPointF(70, 296), QPointF(178, 296), QPointF(220, 246));
+    StrokePath(p, garland, 3, color::Leaf);
+    for (int i = 0; i <= 6; ++i) {
+        const qreal t = i / 6.0;
+        const qreal u = 1 - t;
+        const QPointF at = u * u * u * QPointF(28, 246) + 3 * u * u * t * QPointF(70, 296) +
+                           3 * u * t * t * QPointF(178, 296) + t * t * t * QPointF(220, 246);
+        Rose(p, at, 10, color::Red, color::Gold);
     }
 }
 
-} // namespace
+void DrawHermit(QPainter& p, QSizeF size) {
+    const qreal w = size.width();
+    p.fillRect(QRectF(QPointF(0, 0), size), color::Night);
+    StarrySky(p, size, 22, 250);
+    Fill(p, RidgePath(0, w, 360, {{0, 60}, {124, 110}, {w, 50}}), QColor(0xe8, 0xed, 0xf2), 2.0);
+    FillEllipse(p, QPointF(80, 178), 34, 34, QColor(0xf3, 0xe6, 0xa8, 0xff), 0);
+    FillEllipse(p, QPointF(80, 178), 26, 26, QColor(0xf8, 0xee, 0xc0), 0);
+    Stroke(p, QPointF(184, 96), QPointF(172, 300), 4, color::Earth);
+    Pose hermit = StandingPose(QPointF(144, 112), 1.5, QColor(0x8c, 0x8c, 0x94), true);
+    hermit.footL = QPointF(128, 262);
+    hermit.footR = QPointF(160, 262);
+    hermit.elbowL = QPointF(112, 150);
+    hermit.handL = QPointF(90, 146);
+    hermit.elbowR = QPointF(168, 160);
+    hermit.handR = QPointF(178, 170);
+    hermit.hair = QColor(0x6e, 0x6e, 0x78);
+    DrawPerson(p, hermit);
+    FillPolygon(p, {QPointF(134, 118), QPointF(154, 118), QPointF(144, 140)}, color::White, 1.5);
+    Stroke(p, QPointF(88, 150), QPointF(84, 160), 1.5, color::Gold);
+    QPainterPath lantern;
+    lantern.addPolygon(QPolygonF{QPointF(66, 162), QPointF(96, 162), QPointF(100, 176), QPointF(94, 198),
+                                 QPointF(68, 198), QPointF(62, 176)});
+    lantern.closeSubpath();
+    Fill(p, lantern, QColor(0xf8, 0xe7, 0x9a));
+    QPainterPath roof;
+    roof.addPolygon(QPolygonF{QPointF(64, 162), QPointF(98, 162), QPointF(81, 152)});
+    roof.closeSubpath();
+    Fill(p, roof, color::Gold, 1.5);
+    Fill(p, StarPath(QPointF(81, 180), 6, 11, 6), color::Gold, 1.2);
+}
+
+void DrawWheel(QPainter& p, QSizeF size) {
+    const qreal w = size.width();
+    p.fillRect(QRectF(QPointF(0, 0), size), QColor(0x8f, 0xb5, 0xdc));
+    DrawCreature(p, QPointF(34, 34), 0);
+    DrawCreature(p, QPointF(w - 34, 34), 1);
+    DrawCreature(p, QPointF(34, 326), 2);
+    DrawCreature(p, QPointF(w - 34, 326), 3);
+    const QPointF c(124, 184);
+    QPainterPath serpent(QPointF(22, 108));
+    serpent.cubicTo(QPointF(44, 140), QPointF(8, 170), QPointF(30, 204));
+    serpent.cubicTo(QPointF(44, 226), QPointF(20, 246), QPointF(34, 266));
+    StrokePath(p, serpent, 4, QColor(0xe6, 0xc3, 0x3c));
+    FillEllipse(p, c, 90, 90, QColor(0xe0, 0x90, 0x4a), 2.5);
+    FillEllipse(p, c, 66, 66, QColor(0xf3, 0xd3, 0x8a), 2.0);
+    for (int i = 0; i < 8; ++i) {
+        const qreal a = qDegreesToRadians(i * 45.0 + 22.5);
+        Stroke(p, c + QPointF(std::cos(a), std::sin(a)) * 26, c + QPointF(std::cos(a), std::sin(a)) * 64, 3,
+               color::Gold);
+    }
+    FillEllipse(p, c, 26, 26, QColor(0xe0, 0x90, 0x4a), 2.0);
+    FillEllipse(p, c, 8, 8, color::Gold, 1.5);
+    p.setFont(SerifFont(20));
+    p.setPen(color::Ink);
+    const char* letters[] = {"T", "A", "R", "O"};
+    for (int i = 0; i < 4; ++i) {
+        const qreal a = qDegreesToRadians(-90.0 + i * 90);
+        const QPointF at = c + QPointF(std::cos(a), std::sin(a)) * 78;
+        p.drawText(QRectF(at.x() - 12, at.y() - 12, 24, 24), Qt::AlignCenter, QLatin1String(letters[i]));
+    }
+    for (int i = 0; i < 4; ++i) {
+        const qreal a = qDegreesToRadians(-45.0 + i * 90);
+        FillEllipse(p, c + QPointF(std::cos(a), std::sin(a)) * 78, 4, 4, color::White, 1.2);
+    }
+    // The blue sphinx with its sword, seated on top of the wheel.
+    Stroke(p, QPointF(138, 86), QPointF(142, 50), 2.5, color::Steel);
+    Pose guardian = StandingPose(QPointF(124, 58), 0.75, QColor(0x4a, 0x78, 0xb8), true);
+    guardian.footL = QPointF(114, 88);
+    guardian.footR = QPointF(134, 88);
+    guardian.handR = QPointF(138, 80);
+    guardian.hair = QColor(0x4a, 0x78, 0xb8);
+    DrawPerson(p, guardian);
+}
 
 void DrawJustice(QPainter& p, QSizeF size) {
     const qreal w = size.width();
-    Backdrop(p, size, QColor(0xf4, 0xdc, 0x8a), QColor(0xb4, 0xae, 0xa6), 306);
+    Backdrop(p, size, YellowSky, QColor(0xb4, 0xae, 0xa6), 306);
     QPainterPath veil;
     veil.addRect(QRectF(44, 20, w - 88, 286));
     Fill(p, veil, QColor(0x7b, 0x4b, 0x94));
     DrawPillar(p, QRectF(8, 16, 38, 292), QColor(0xa9, 0xa3, 0x9b));
     DrawPillar(p, QRectF(w - 46, 16, 38, 292), QColor(0xa9, 0xa3, 0x9b));
     Stroke(p, QPointF(52, 112), QPointF(196, 112), 4, color::Gold);
-    pan(p, QPointF(52, 112), 96);
-    pan(p, QPointF(196, 112), 96);
+    ScalePan(p, QPointF(52, 112), 96);
+    ScalePan(p, QPointF(196, 112), 96);
     DrawSword(p, QPointF(124, 176), 276);
     FillEllipse(p, QPointF(124, 112), 7, 7, color::Gold, 1.8);
 }
@@ -90,152 +164,6 @@ void DrawHangedMan(QPainter& p, QSizeF size) {
     man.legs = QColor(0xc0, 0x45, 0x3a);
     man.hair = QColor(0xe0, 0xb8, 0x50);
     DrawPerson(p, man);
-}
-
-void DrawDeath(QPainter& p, QSizeF size) {
-    const qreal w = size.width();
-    p.fillRect(QRectF(QPointF(0, 0), size), QColor(0xb9, 0xc4, 0xcc));
-    Rays(p, QPointF(124, 262), 34, 52, 14, color::Gold, 3);
-    FillEllipse(p, QPointF(124, 262), 30, 30, color::Gold);
-    DrawTurret(p, 62, 94, 206, 262, QColor(0xd8, 0xd0, 0xc0));
-    DrawTurret(p, 154, 186, 206, 262, QColor(0xd8, 0xd0, 0xc0));
-    p.fillRect(QRectF(0, 262, w, 100), QColor(0x4e, 0x5e, 0x52));
-    p.fillRect(QRectF(0, 276, w, 22), QColor(0x7f, 0x9f, 0xbf));
-    p.setPen(InkPen(1.5));
-    p.drawLine(QPointF(0, 262), QPointF(w, 262));
-    p.drawLine(QPointF(0, 276), QPointF(w, 276));
-    p.drawLine(QPointF(0, 298), QPointF(w, 298));
-    Stroke(p, QPointF(52, 24), QPointF(52, 340), 5, QColor(0x6a, 0x48, 0x2e));
-    FillEllipse(p, QPointF(52, 22), 6, 6, color::Gold, 1.5);
-    QPainterPath flag(QPointF(54, 36));
-    flag.cubicTo(QPointF(100, 26), QPointF(150, 48), QPointF(208, 34));
-    flag.lineTo(208, 150);
-    flag.cubicTo(QPointF(150, 164), QPointF(100, 142), QPointF(54, 152));
-    flag.closeSubpath();
-    Fill(p, flag, QColor(0x22, 0x1e, 0x26), 2.0);
-    Rose(p, QPointF(132, 94), 34, color::White, color::Gold);
-    // The fallen crown at the foot of the banner.
-    p.save();
-    p.translate(176, 322);
-    p.rotate(-18);
-    FillPolygon(p,
-                {QPointF(-22, 10), QPointF(22, 10), QPointF(26, -10), QPointF(12, 0), QPointF(0, -14), QPointF(-12, 0),
-                 QPointF(-26, -10)},
-                color::Gold);
-    p.restore();
-}
-
-void DrawTemperance(QPainter& p, QSizeF size) {
-    Backdrop(p, size, QColor(0xc8, 0xdc, 0xee), QColor(0x8f, 0xb8, 0x6a), 286);
-    Fill(p, RidgePath(0, 110, 286, {{0, 40}, {40, 90}, {110, 30}}), QColor(0x9f, 0xb2, 0xc8), 1.5);
-    Rays(p, QPointF(40, 196), 14, 22, 12, color::Gold, 2);
-    FillEllipse(p, QPointF(40, 196), 11, 11, color::Gold, 1.5);
-    FillEllipse(p, QPointF(176, 318), 74, 22, color::Water, 2.0);
-    DrawWings(p, QPointF(124, 140), 104, QColor(0xd8, 0x5a, 0x48), QColor(0xa8, 0x3a, 0x32));
-    Pose angel;
-    angel.scale = 1.5;
-    angel.head = {124, 96};
-    angel.neck = {124, 120};
-    angel.hip = {124, 196};
-    angel.footL = {108, 300};
-    angel.footR = {150, 312};
-    angel.elbowL = {94, 168};
-    angel.handL = {82, 186};
-    angel.elbowR = {154, 196};
-    angel.handR = {168, 226};
-    angel.robe = color::White;
-    angel.hair = QColor(0xe0, 0xb8, 0x50);
-    angel.gown = true;
-    DrawPerson(p, angel);
-    FillEllipse(p, QPointF(124, 84), 4, 4, color::Gold, 1.2);
-    QPainterPath square;
-    square.addRect(QRectF(114, 136, 20, 20));
-    Fill(p, square, color::White, 1.5);
-    FillPolygon(p, {QPointF(118, 152), QPointF(130, 152), QPointF(124, 140)}, QColor(0xe0, 0x8a, 0x2a), 1.2);
-    // Water runs from the higher cup into the lower one.
-    QPainterPath stream(QPointF(92, 170));
-    stream.cubicTo(QPointF(120, 168), QPointF(150, 184), QPointF(164, 206));
-    StrokePath(p, stream, 4, color::Water);
-    DrawGoblet(p, QPointF(80, 176), 34, 58);
-    DrawGoblet(p, QPointF(168, 222), 32, -6);
-    for (const qreal x : {22.0, 50.0}) {
-        Stroke(p, QPointF(x, 340), QPointF(x, 306), 2, color::Leaf);
-        Fill(p, StarPath(QPointF(x, 300), 3, 12, 5), QColor(0x8a, 0x5a, 0xc0), 1.3);
-        FillEllipse(p, QPointF(x, 300), 3, 3, color::Gold, 1.0);
-    }
-}
-
-void DrawDevil(QPainter& p, QSizeF size) {
-    Backdrop(p, size, QColor(0x24, 0x20, 0x28), QColor(0x3a, 0x34, 0x3e), 300);
-    QPainterPath star = PentagramPath(QPointF(124, 52), 30, true);
-    p.save();
-    p.setPen(QPen(color::White, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(star);
-    p.restore();
-    const QColor membrane(0x6a, 0x40, 0x34);
-    for (const int side : {-1, 1}) {
-        // A bat's wing: bony fingers with the membrane scalloped between them.
-        QPainterPath wing(QPointF(124, 140));
-        wing.lineTo(124 + side * 60, 76);
-        wing.lineTo(124 + side * 118, 64);
-        const QPointF fingers[] = {{118, 64}, {112, 150}, {84, 170}, {52, 180}, {20, 190}};
-        for (int i = 1; i < 5; ++i) {
-            const QPointF from(124 + side * fingers[i - 1].x(), fingers[i - 1].y());
-            const QPointF to(124 + side * fingers[i].x(), fingers[i].y());
-            wing.quadTo((from + to) / 2 + QPointF(-side * 10, -18), to);
-        }
-        wing.closeSubpath();
-        Fill(p, wing, membrane);
-        p.save();
-        p.setPen(QPen(QColor(0x3a, 0x22, 0x1c), 2, Qt::SolidLine, Qt::RoundCap));
-        for (int i = 1; i < 4; ++i)
-            p.drawLine(QPointF(124 + side * 60, 76), QPointF(124 + side * fingers[i].x(), fingers[i].y()));
-        p.restore();
-    }
-    const QPointF head(124, 146);
-    for (const int side : {-1, 1}) {
-        QPainterPath horn(head + QPointF(side * 12, -18));
-        horn.quadTo(head + QPointF(side * 30, -30), head + QPointF(side * 26, -52));
-        horn.quadTo(head + QPointF(side * 22, -32), head + QPointF(side * 4, -22));
-        horn.closeSubpath();
-        Fill(p, horn, QColor(0xe8, 0xe0, 0xd0), 1.8);
-    }
-    QPainterPath face(head + QPointF(-22, -16));
-    face.lineTo(head + QPointF(22, -16));
-    face.cubicTo(head + QPointF(22, 12), head + QPointF(8, 34), head + QPointF(0, 36));
-    face.cubicTo(head + QPointF(-8, 34), head + QPointF(-22, 12), head + QPointF(-22, -16));
-    Fill(p, face, QColor(0x9a, 0x4e, 0x34));
-    FillPolygon(p, {head + QPointF(-16, -4), head + QPointF(-4, 0), head + QPointF(-14, 4)}, color::GoldLight, 1.2);
-    FillPolygon(p, {head + QPointF(16, -4), head + QPointF(4, 0), head + QPointF(14, 4)}, color::GoldLight, 1.2);
-    QPainterPath block;
-    block.addRect(QRectF(86, 206, 76, 96));
-    Fill(p, block, QColor(0x55, 0x50, 0x5a));
-    QPainterPath ring;
-    ring.addEllipse(QPointF(124, 236), 9, 9);
-    ring.addEllipse(QPointF(124, 236), 5, 5);
-    Fill(p, ring, color::Gold, 1.5);
-    for (const int side : {-1, 1}) {
-        const QPointF neck(124 + side * 84, 270);
-        chain(p, QPointF(124 + side * 9, 238), neck);
-        Pose captive;
-        captive.scale = 0.9;
-        captive.head = neck + QPointF(0, -14);
-        captive.neck = neck;
-        captive.hip = neck + QPointF(0, 34);
-        captive.kneeL = neck + QPointF(-4, 50);
-        captive.footL = neck + QPointF(-6, 66);
-        captive.kneeR = neck + QPointF(4, 50);
-        captive.footR = neck + QPointF(6, 66);
-        captive.elbowL = neck + QPointF(-13, 18);
-        captive.handL = neck + QPointF(-12, 32);
-        captive.elbowR = neck + QPointF(13, 18);
-        captive.handR = neck + QPointF(12, 32);
-        captive.robe = color::Skin.darker(108);
-        captive.hair = side < 0 ? QColor(0xd8, 0xb0, 0x60) : QColor(0x5a, 0x3b, 0x28);
-        DrawPerson(p, captive);
-        Stroke(p, neck + QPointF(-7, -28), neck + QPointF(-9, -34), 1.5, color::White);
-        Stroke(p, neck + QPointF(7, -28), neck + QPointF(9, -34), 1.5, color::White);
-    }
 }
 
 } // namespace cardart

@@ -1,8 +1,10 @@
-// The Tower to the World.
+// Death to the Tower.
 #include "MajorScenes.h"
 
 #include "SceneKit.h"
+#include "SceneProps.h"
 #include "Shapes.h"
+#include "SuitEmblems.h"
 
 #include <QPainter>
 
@@ -10,84 +12,151 @@
 
 namespace cardart {
 
-namespace {
-
-// A drop of light (a yod), falling.
-void yod(QPainter& p, QPointF c, qreal size, const QColor& colour) {
-    QPainterPath drop(c + QPointF(0, -size));
-    drop.cubicTo(c + QPointF(size * 0.9, -size * 0.1), c + QPointF(size * 0.7, size), c);
-    drop.cubicTo(c + QPointF(-size * 0.7, size), c + QPointF(-size * 0.9, -size * 0.1), c + QPointF(0, -size));
-    Fill(p, drop, colour, 1.2);
-}
-
-void flame(QPainter& p, QPointF base, qreal size) {
-    QPainterPath tongue(base + QPointF(-size * 0.5, 0));
-    tongue.cubicTo(base + QPointF(-size * 0.6, -size), base + QPointF(0, -size),
-                   base + QPointF(size * 0.1, -size * 1.8));
-    tongue.cubicTo(base + QPointF(size * 0.4, -size), base + QPointF(size * 0.7, -size * 0.6),
-                   base + QPointF(size * 0.5, 0));
-    tongue.closeSubpath();
-    Fill(p, tongue, QColor(0xf0, 0x8a, 0x2a), 1.5);
-}
-
-void canine(QPainter& p, QPointF seat, int facing, const QColor& coat) {
-    const qreal f = facing;
-    Stroke(p, seat + QPointF(f * 10, -8), seat + QPointF(f * 12, 10), 4, coat);
-    FillEllipse(p, seat, 17, 13, coat);
-    QPainterPath chest(seat + QPointF(-f * 6, -6));
-    chest.lineTo(seat + QPointF(f * 2, -34));
-    chest.lineTo(seat + QPointF(f * 16, -30));
-    chest.lineTo(seat + QPointF(f * 16, 4));
-    chest.closeSubpath();
-    Fill(p, chest, coat);
-    const QPointF head = seat + QPointF(f * 12, -40);
-    FillPolygon(p, {head + QPointF(-f * 4, -6), head + QPointF(-f * 2, -18), head + QPointF(f * 4, -8)}, coat, 1.5);
+void DrawDeath(QPainter& p, QSizeF size) {
+    const qreal w = size.width();
+    p.fillRect(QRectF(QPointF(0, 0), size), QColor(0xb9, 0xc4, 0xcc));
+    Rays(p, QPointF(124, 262), 34, 52, 14, color::Gold, 3);
+    FillEllipse(p, QPointF(124, 262), 30, 30, color::Gold);
+    DrawTurret(p, 62, 94, 206, 262, QColor(0xd8, 0xd0, 0xc0));
+    DrawTurret(p, 154, 186, 206, 262, QColor(0xd8, 0xd0, 0xc0));
+    p.fillRect(QRectF(0, 262, w, 100), QColor(0x4e, 0x5e, 0x52));
+    p.fillRect(QRectF(0, 276, w, 22), QColor(0x7f, 0x9f, 0xbf));
+    p.setPen(InkPen(1.5));
+    p.drawLine(QPointF(0, 262), QPointF(w, 262));
+    p.drawLine(QPointF(0, 276), QPointF(w, 276));
+    p.drawLine(QPointF(0, 298), QPointF(w, 298));
+    Stroke(p, QPointF(52, 24), QPointF(52, 340), 5, QColor(0x6a, 0x48, 0x2e));
+    FillEllipse(p, QPointF(52, 22), 6, 6, color::Gold, 1.5);
+    QPainterPath flag(QPointF(54, 36));
+    flag.cubicTo(QPointF(100, 26), QPointF(150, 48), QPointF(208, 34));
+    flag.lineTo(208, 150);
+    flag.cubicTo(QPointF(150, 164), QPointF(100, 142), QPointF(54, 152));
+    flag.closeSubpath();
+    Fill(p, flag, QColor(0x22, 0x1e, 0x26), 2.0);
+    Rose(p, QPointF(132, 94), 34, color::White, color::Gold);
+    // The fallen crown at the foot of the banner.
+    p.save();
+    p.translate(176, 322);
+    p.rotate(-18);
     FillPolygon(p,
-                {head + QPointF(-f * 8, 6), head + QPointF(-f * 4, -8), head + QPointF(f * 8, -6),
-                 head + QPointF(f * 24, -16), head + QPointF(f * 18, 2), head + QPointF(f * 4, 8)},
-                coat, 1.5);
-    FillEllipse(p, head + QPointF(f * 4, -4), 1.6, 1.6, color::Ink, 0);
+                {QPointF(-22, 10), QPointF(22, 10), QPointF(26, -10), QPointF(12, 0), QPointF(0, -14), QPointF(-12, 0),
+                 QPointF(-26, -10)},
+                color::Gold);
+    p.restore();
 }
 
-void crayfish(QPainter& p, QPointF c) {
-    const QColor shell(0xc0, 0x52, 0x3e);
-    for (const int side : {-1, 1}) {
-        Stroke(p, c + QPointF(side * 5, -10), c + QPointF(side * 14, -24), 2.5, shell);
-        FillEllipse(p, c + QPointF(side * 15, -30), 6, 9, shell, 1.5);
+void DrawTemperance(QPainter& p, QSizeF size) {
+    Backdrop(p, size, QColor(0xc8, 0xdc, 0xee), QColor(0x8f, 0xb8, 0x6a), 286);
+    Fill(p, RidgePath(0, 110, 286, {{0, 40}, {40, 90}, {110, 30}}), QColor(0x9f, 0xb2, 0xc8), 1.5);
+    Rays(p, QPointF(40, 196), 14, 22, 12, color::Gold, 2);
+    FillEllipse(p, QPointF(40, 196), 11, 11, color::Gold, 1.5);
+    FillEllipse(p, QPointF(176, 318), 74, 22, color::Water, 2.0);
+    DrawWings(p, QPointF(124, 140), 104, QColor(0xd8, 0x5a, 0x48), QColor(0xa8, 0x3a, 0x32));
+    Pose angel;
+    angel.scale = 1.5;
+    angel.head = {124, 96};
+    angel.neck = {124, 120};
+    angel.hip = {124, 196};
+    angel.footL = {108, 300};
+    angel.footR = {150, 312};
+    angel.elbowL = {94, 168};
+    angel.handL = {82, 186};
+    angel.elbowR = {154, 196};
+    angel.handR = {168, 226};
+    angel.robe = color::White;
+    angel.hair = QColor(0xe0, 0xb8, 0x50);
+    angel.gown = true;
+    DrawPerson(p, angel);
+    FillEllipse(p, QPointF(124, 84), 4, 4, color::Gold, 1.2);
+    QPainterPath square;
+    square.addRect(QRectF(114, 136, 20, 20));
+    Fill(p, square, color::White, 1.5);
+    FillPolygon(p, {QPointF(118, 152), QPointF(130, 152), QPointF(124, 140)}, QColor(0xe0, 0x8a, 0x2a), 1.2);
+    // Water runs from the higher cup into the lower one.
+    QPainterPath stream(QPointF(92, 170));
+    stream.cubicTo(QPointF(120, 168), QPointF(150, 184), QPointF(164, 206));
+    StrokePath(p, stream, 4, color::Water);
+    DrawGoblet(p, QPointF(80, 176), 34, 58);
+    DrawGoblet(p, QPointF(168, 222), 32, -6);
+    for (const qreal x : {22.0, 50.0}) {
+        Stroke(p, QPointF(x, 340), QPointF(x, 306), 2, color::Leaf);
+        Fill(p, StarPath(QPointF(x, 300), 3, 12, 5), QColor(0x8a, 0x5a, 0xc0), 1.3);
+        FillEllipse(p, QPointF(x, 300), 3, 3, color::Gold, 1.0);
     }
-    for (int i = 0; i < 3; ++i)
-        FillEllipse(p, c + QPointF(0, 6 + i * 8), 8 - i * 1.5, 5, shell, 1.5);
-    FillEllipse(p, c + QPointF(0, -4), 8, 11, shell, 1.8);
 }
 
-void sunflower(QPainter& p, QPointF c, qreal r) {
-    Fill(p, StarPath(c, 14, r, r * 0.55), QColor(0xf2, 0xc1, 0x2e), 1.5);
-    FillEllipse(p, c, r * 0.45, r * 0.45, QColor(0x6a, 0x42, 0x22), 1.5);
+void DrawDevil(QPainter& p, QSizeF size) {
+    Backdrop(p, size, QColor(0x24, 0x20, 0x28), QColor(0x3a, 0x34, 0x3e), 300);
+    QPainterPath star = PentagramPath(QPointF(124, 52), 30, true);
+    p.save();
+    p.setPen(QPen(color::White, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(star);
+    p.restore();
+    const QColor membrane(0x6a, 0x40, 0x34);
+    for (const int side : {-1, 1}) {
+        // A bat's wing: bony fingers with the membrane scalloped between them.
+        QPainterPath wing(QPointF(124, 140));
+        wing.lineTo(124 + side * 60, 76);
+        wing.lineTo(124 + side * 118, 64);
+        const QPointF fingers[] = {{118, 64}, {112, 150}, {84, 170}, {52, 180}, {20, 190}};
+        for (int i = 1; i < 5; ++i) {
+            const QPointF from(124 + side * fingers[i - 1].x(), fingers[i - 1].y());
+            const QPointF to(124 + side * fingers[i].x(), fingers[i].y());
+            wing.quadTo((from + to) / 2 + QPointF(-side * 10, -18), to);
+        }
+        wing.closeSubpath();
+        Fill(p, wing, membrane);
+        p.save();
+        p.setPen(QPen(QColor(0x3a, 0x22, 0x1c), 2, Qt::SolidLine, Qt::RoundCap));
+        for (int i = 1; i < 4; ++i)
+            p.drawLine(QPointF(124 + side * 60, 76), QPointF(124 + side * fingers[i].x(), fingers[i].y()));
+        p.restore();
+    }
+    const QPointF head(124, 146);
+    for (const int side : {-1, 1}) {
+        QPainterPath horn(head + QPointF(side * 12, -18));
+        horn.quadTo(head + QPointF(side * 30, -30), head + QPointF(side * 26, -52));
+        horn.quadTo(head + QPointF(side * 22, -32), head + QPointF(side * 4, -22));
+        horn.closeSubpath();
+        Fill(p, horn, QColor(0xe8, 0xe0, 0xd0), 1.8);
+    }
+    QPainterPath face(head + QPointF(-22, -16));
+    face.lineTo(head + QPointF(22, -16));
+    face.cubicTo(head + QPointF(22, 12), head + QPointF(8, 34), head + QPointF(0, 36));
+    face.cubicTo(head + QPointF(-8, 34), head + QPointF(-22, 12), head + QPointF(-22, -16));
+    Fill(p, face, QColor(0x9a, 0x4e, 0x34));
+    FillPolygon(p, {head + QPointF(-16, -4), head + QPointF(-4, 0), head + QPointF(-14, 4)}, color::GoldLight, 1.2);
+    FillPolygon(p, {head + QPointF(16, -4), head + QPointF(4, 0), head + QPointF(14, 4)}, color::GoldLight, 1.2);
+    QPainterPath block;
+    block.addRect(QRectF(86, 206, 76, 96));
+    Fill(p, block, QColor(0x55, 0x50, 0x5a));
+    QPainterPath ring;
+    ring.addEllipse(QPointF(124, 236), 9, 9);
+    ring.addEllipse(QPointF(124, 236), 5, 5);
+    Fill(p, ring, color::Gold, 1.5);
+    for (const int side : {-1, 1}) {
+        const QPointF neck(124 + side * 84, 270);
+        Chain(p, QPointF(124 + side * 9, 238), neck);
+        Pose captive;
+        captive.scale = 0.9;
+        captive.head = neck + QPointF(0, -14);
+        captive.neck = neck;
+        captive.hip = neck + QPointF(0, 34);
+        captive.kneeL = neck + QPointF(-4, 50);
+        captive.footL = neck + QPointF(-6, 66);
+        captive.kneeR = neck + QPointF(4, 50);
+        captive.footR = neck + QPointF(6, 66);
+        captive.elbowL = neck + QPointF(-13, 18);
+        captive.handL = neck + QPointF(-12, 32);
+        captive.elbowR = neck + QPointF(13, 18);
+        captive.handR = neck + QPointF(12, 32);
+        captive.robe = color::Skin.darker(108);
+        captive.hair = side < 0 ? QColor(0xd8, 0xb0, 0x60) : QColor(0x5a, 0x3b, 0x28);
+        DrawPerson(p, captive);
+        Stroke(p, neck + QPointF(-7, -28), neck + QPointF(-9, -34), 1.5, color::White);
+        Stroke(p, neck + QPointF(7, -28), neck + QPointF(9, -34), 1.5, color::White);
+    }
 }
-
-void coffin(QPainter& p, QPointF c, qreal scale, const QColor& hair) {
-    Pose risen;
-    risen.scale = scale;
-    risen.head = c + QPointF(0, -56 * scale);
-    risen.neck = c + QPointF(0, -42 * scale);
-    risen.hip = c + QPointF(0, -6 * scale);
-    risen.kneeL = risen.kneeR = c;
-    risen.footL = risen.footR = c;
-    risen.elbowL = c + QPointF(-18 * scale, -56 * scale);
-    risen.handL = c + QPointF(-14 * scale, -74 * scale);
-    risen.elbowR = c + QPointF(18 * scale, -56 * scale);
-    risen.handR = c + QPointF(14 * scale, -74 * scale);
-    risen.robe = QColor(0xd6, 0xd8, 0xdc);
-    risen.hair = hair;
-    DrawPerson(p, risen);
-    QPainterPath box;
-    box.addPolygon(QPolygonF{c + QPointF(-30 * scale, -2), c + QPointF(30 * scale, -2),
-                             c + QPointF(24 * scale, 16 * scale), c + QPointF(-24 * scale, 16 * scale)});
-    box.closeSubpath();
-    Fill(p, box, QColor(0x8a, 0x76, 0x66));
-}
-
-} // namespace
 
 void DrawTower(QPainter& p, QSizeF size) {
     const qreal w = size.width();
@@ -102,10 +171,10 @@ void DrawTower(QPainter& p, QSizeF size) {
         QPainterPath opening;
         opening.addRoundedRect(window, 6, 6);
         Fill(p, opening, QColor(0x40, 0x2a, 0x22), 1.5);
-        flame(p, window.center() + QPointF(0, 10), 9);
+        Flame(p, window.center() + QPointF(0, 10), 9);
     }
     for (const qreal x : {96.0, 114.0, 132.0})
-        flame(p, QPointF(x + 8, 102), 14);
+        Flame(p, QPointF(x + 8, 102), 14);
     p.save();
     p.translate(176, 72);
     p.rotate(32);
@@ -114,14 +183,15 @@ void DrawTower(QPainter& p, QSizeF size) {
                  QPointF(-28, -12)},
                 color::Gold);
     p.restore();
+    // The bolt strikes the top of the tower.
     FillPolygon(p,
-                {QPointF(8, 4), QPointF(44, 4), QPointF(70, 44), QPointF(58, 46), QPointF(100, 92), QPointF(60, 56),
-                 QPointF(72, 54)},
+                {QPointF(8, 2), QPointF(44, 2), QPointF(70, 42), QPointF(60, 44), QPointF(118, 92), QPointF(54, 56),
+                 QPointF(66, 52)},
                 QColor(0xf6, 0xd2, 0x3a), 2.0);
     const QPointF drops[] = {{30, 120},  {62, 170},  {28, 214}, {200, 130},
                              {222, 190}, {186, 226}, {50, 270}, {210, 270}};
     for (const QPointF& d : drops)
-        yod(p, d, 7, color::GoldLight);
+        Yod(p, d, 7, color::GoldLight);
     for (const int side : {-1, 1}) {
         Pose falling;
         falling.scale = 0.8;
@@ -140,177 +210,6 @@ void DrawTower(QPainter& p, QSizeF size) {
         falling.robe = side < 0 ? color::Red : QColor(0x4a, 0x78, 0xb8);
         DrawPerson(p, falling);
     }
-}
-
-void DrawStar(QPainter& p, QSizeF size) {
-    const qreal w = size.width();
-    Backdrop(p, size, color::Night, QColor(0x6f, 0x9a, 0x5a), 252);
-    Fill(p, RidgePath(0, w, 252, {{0, 20}, {60, 40}, {130, 16}, {200, 36}, {w, 18}}), QColor(0x5d, 0x86, 0x4a), 1.5);
-    Fill(p, StarPath(QPointF(124, 70), 8, 50, 20), QColor(0xf6, 0xd2, 0x3a), 2.0);
-    const QPointF small[] = {{36, 40}, {212, 40}, {30, 120}, {218, 120}, {56, 190}, {192, 190}, {124, 160}};
-    for (const QPointF& at : small)
-        Fill(p, StarPath(at, 8, 15, 6), color::White, 1.5);
-    FillEllipse(p, QPointF(170, 316), 84, 30, color::Water, 2.0);
-    Pose maiden;
-    maiden.scale = 1.25;
-    maiden.head = {112, 214};
-    maiden.neck = {114, 232};
-    maiden.hip = {118, 274};
-    maiden.kneeL = {92, 296};
-    maiden.footL = {72, 300};
-    maiden.kneeR = {142, 280};
-    maiden.footR = {150, 314};
-    maiden.elbowL = {92, 256};
-    maiden.handL = {76, 266};
-    maiden.elbowR = {140, 252};
-    maiden.handR = {158, 262};
-    maiden.robe = QColor(0x9f, 0xc3, 0xea);
-    maiden.hair = QColor(0xd8, 0xb0, 0x60);
-    QPainterPath left(QPointF(62, 278));
-    left.quadTo(QPointF(52, 290), QPointF(50, 318));
-    StrokePath(p, left, 3, color::Water);
-    QPainterPath right(QPointF(172, 270));
-    right.quadTo(QPointF(182, 284), QPointF(180, 306));
-    StrokePath(p, right, 3, color::Water);
-    DrawPerson(p, maiden);
-    for (const auto& [x, tilt] : {std::pair{70.0, -60.0}, std::pair{166.0, 60.0}}) {
-        p.save();
-        p.translate(x, 266);
-        p.rotate(tilt);
-        QPainterPath jug;
-        jug.addRoundedRect(QRectF(-8, -10, 16, 20), 7, 7);
-        Fill(p, jug, color::Red, 1.5);
-        p.restore();
-    }
-}
-
-void DrawMoon(QPainter& p, QSizeF size) {
-    const qreal w = size.width();
-    Backdrop(p, size, color::Night, QColor(0x6f, 0x9a, 0x5a), 236);
-    Rays(p, QPointF(124, 80), 50, 62, 24, QColor(0xf3, 0xe6, 0xa8), 2.5);
-    FillEllipse(p, QPointF(124, 80), 46, 46, QColor(0xf3, 0xe6, 0xa8), 2.0);
-    Fill(p, CrescentPath(QPointF(124, 80), 38, QPointF(18, -6)), QColor(0xe3, 0xcf, 0x7a), 1.2);
-    for (const QPointF& d :
-         {QPointF(84, 150), QPointF(124, 160), QPointF(164, 150), QPointF(104, 190), QPointF(144, 192)})
-        yod(p, d, 6, color::GoldLight);
-    DrawTurret(p, 14, 50, 160, 236, QColor(0xcd, 0xc4, 0xb6));
-    DrawTurret(p, w - 50, w - 14, 160, 236, QColor(0xcd, 0xc4, 0xb6));
-    QPainterPath path(QPointF(112, 300));
-    path.cubicTo(QPointF(150, 280), QPointF(96, 262), QPointF(124, 238));
-    path.lineTo(128, 238);
-    path.cubicTo(QPointF(104, 262), QPointF(170, 280), QPointF(142, 300));
-    path.closeSubpath();
-    Fill(p, path, QColor(0xe8, 0xd9, 0xb0), 1.5);
-    canine(p, QPointF(54, 282), 1, QColor(0xef, 0xe6, 0xd4));
-    canine(p, QPointF(194, 282), -1, QColor(0x9a, 0x98, 0x9e));
-    QPainterPath pool;
-    pool.addRect(QRectF(0, 304, w, 60));
-    Fill(p, pool, color::Water, 2.0);
-    crayfish(p, QPointF(124, 316));
-}
-
-void DrawSun(QPainter& p, QSizeF size) {
-    const qreal w = size.width();
-    Backdrop(p, size, QColor(0xa8, 0xcd, 0xea), QColor(0x8f, 0xb8, 0x6a), 300);
-    const QPointF c(124, 112);
-    for (int i = 0; i < 24; ++i) {
-        const qreal a = qDegreesToRadians(i * 15.0);
-        const QPointF dir(std::cos(a), std::sin(a));
-        const QPointF side(-dir.y(), dir.x());
-        if (i % 2 == 0) {
-            FillPolygon(p, {c + dir * 56 + side * 8, c + dir * 100, c + dir * 56 - side * 8}, color::Gold, 1.5);
-        } else {
-            QPainterPath wave(c + dir * 58);
-            wave.cubicTo(c + dir * 68 + side * 8, c + dir * 76 - side * 8, c + dir * 88);
-            StrokePath(p, wave, 3, color::Gold);
-        }
-    }
-    FillEllipse(p, c, 56, 56, QColor(0xf6, 0xd2, 0x3a), 2.2);
-    FillEllipse(p, c, 44, 44, QColor(0xf9, 0xdf, 0x5e), 0);
-    for (const QPointF& f : {QPointF(34, 226), QPointF(94, 214), QPointF(154, 220), QPointF(214, 228)}) {
-        Stroke(p, f, f + QPointF(0, 60), 3, color::Leaf);
-        Fill(p, LeafPath(f + QPointF(0, 40), 18, 6, -30), color::Leaf, 1.2);
-        sunflower(p, f, 20);
-    }
-    QPainterPath wall;
-    wall.addRect(QRectF(-2, 256, w + 4, 44));
-    Fill(p, wall, QColor(0xbd, 0xb2, 0xa4));
-    p.setPen(InkPen(1.0));
-    for (int row = 0; row < 3; ++row) {
-        const qreal y = 256 + row * 14.7;
-        p.drawLine(QPointF(0, y), QPointF(w, y));
-        for (qreal x = (row % 2) * 16; x < w; x += 32)
-            p.drawLine(QPointF(x, y), QPointF(x, y + 14.7));
-    }
-    Stroke(p, QPointF(200, 352), QPointF(206, 290), 3, color::Earth);
-    QPainterPath banner(QPointF(206, 292));
-    banner.cubicTo(QPointF(180, 300), QPointF(170, 320), QPointF(140, 326));
-    banner.lineTo(150, 340);
-    banner.cubicTo(QPointF(176, 334), QPointF(190, 318), QPointF(204, 318));
-    banner.closeSubpath();
-    Fill(p, banner, color::Red, 1.8);
-}
-
-void DrawJudgement(QPainter& p, QSizeF size) {
-    const qreal w = size.width();
-    Backdrop(p, size, QColor(0xbc, 0xd6, 0xec), QColor(0x5f, 0x8f, 0xbf), 240);
-    Fill(p, RidgePath(0, 70, 240, {{0, 60}, {30, 96}, {70, 20}}), QColor(0xee, 0xf2, 0xf6), 1.5);
-    Fill(p, RidgePath(178, w, 240, {{178, 20}, {220, 100}, {w, 64}}), QColor(0xee, 0xf2, 0xf6), 1.5);
-    DrawWings(p, QPointF(124, 100), 86, QColor(0xd8, 0x5a, 0x48), QColor(0xa8, 0x3a, 0x32));
-    FillEllipse(p, QPointF(124, 80), 16, 16, QColor(0xe0, 0xb8, 0x50));
-    FillEllipse(p, QPointF(124, 83), 12, 13, color::Skin, 0);
-    DrawCloud(p, QRectF(8, 100, w - 16, 46));
-    QPainterPath horn(QPointF(136, 122));
-    horn.lineTo(64, 184);
-    horn.lineTo(48, 194);
-    horn.lineTo(60, 178);
-    horn.lineTo(132, 118);
-    horn.closeSubpath();
-    Fill(p, horn, color::Gold, 1.8);
-    QPainterPath flag;
-    flag.addRect(QRectF(82, 166, 44, 34));
-    Fill(p, flag, color::White, 1.8);
-    Stroke(p, QPointF(104, 170), QPointF(104, 196), 4, color::Red);
-    Stroke(p, QPointF(86, 183), QPointF(122, 183), 4, color::Red);
-    coffin(p, QPointF(52, 310), 0.95, QColor(0xd8, 0xb0, 0x60));
-    coffin(p, QPointF(124, 322), 0.8, QColor(0x8a, 0x6a, 0x4a));
-    coffin(p, QPointF(196, 310), 0.95, QColor(0x5a, 0x3b, 0x28));
-}
-
-void DrawWorld(QPainter& p, QSizeF size) {
-    const qreal w = size.width();
-    p.fillRect(QRectF(QPointF(0, 0), size), QColor(0x8f, 0xb5, 0xdc));
-    DrawCreature(p, QPointF(34, 34), 0);
-    DrawCreature(p, QPointF(w - 34, 34), 1);
-    DrawCreature(p, QPointF(34, 326), 2);
-    DrawCreature(p, QPointF(w - 34, 326), 3);
-    const QPointF c(124, 180);
-    for (int i = 0; i < 36; ++i) {
-        const qreal a = qDegreesToRadians(i * 10.0);
-        const QPointF at = c + QPointF(std::cos(a) * 74, std::sin(a) * 118);
-        Fill(p, LeafPath(at, 22, 7, i * 10.0 + (i % 2 ? 60 : 120)), i % 2 ? color::Leaf : color::LeafDark, 1.2);
-    }
-    for (const qreal y : {62.0, 298.0})
-        StrokePath(p, LemniscatePath(QPointF(124, y), 40), 3.5, color::Red);
-    Pose dancer;
-    dancer.scale = 1.25;
-    dancer.head = {124, 118};
-    dancer.neck = {124, 136};
-    dancer.hip = {126, 186};
-    dancer.kneeL = {118, 214};
-    dancer.footL = {120, 244};
-    dancer.kneeR = {146, 206};
-    dancer.footR = {128, 222};
-    dancer.elbowL = {100, 140};
-    dancer.handL = {88, 124};
-    dancer.elbowR = {148, 162};
-    dancer.handR = {160, 178};
-    dancer.robe = QColor(0x8a, 0x5a, 0xb0);
-    dancer.legs = color::Skin;
-    dancer.hair = QColor(0x5a, 0x3b, 0x28);
-    DrawPerson(p, dancer);
-    Stroke(p, QPointF(84, 110), QPointF(92, 138), 2.5, color::White);
-    Stroke(p, QPointF(156, 166), QPointF(164, 192), 2.5, color::White);
 }
 
 } // namespace cardart

@@ -65,7 +65,7 @@ std::vector<int> rowsFor(int count) {
 void drawRows(QPainter& p, Group suit, int count, const QRectF& area) {
     const std::vector<int> rows = rowsFor(count);
     const int widest = *std::max_element(rows.begin(), rows.end());
-    const qreal gapX = area.width() / widest;
+    const qreal gapX = area.width() / (widest + 0.3); // room for the outer leaves
     const qreal rowHeight = area.height() / rows.size();
     const qreal height = qMin(rowHeight * 0.96, gapX * 0.94 / EmblemAspect(suit));
     for (size_t r = 0; r < rows.size(); ++r) {
@@ -86,12 +86,12 @@ void drawRows(QPainter& p, Group suit, int count, const QRectF& area) {
 // The Ten of Cups: the cups stand along a rainbow over a home in green hills.
 void drawTenOfCups(QPainter& p, QSizeF size) {
     const qreal w = size.width();
-    const QPointF centre(w / 2, 256);
+    const QPointF centre(w / 2, 244);
     const QColor bands[] = {QColor(0xd8, 0x5a, 0x48), QColor(0xeb, 0x9a, 0x3c), QColor(0xf1, 0xd3, 0x5a),
                             QColor(0x7c, 0xb0, 0x5a), QColor(0x5f, 0x8f, 0xcf), QColor(0x8a, 0x5a, 0xb0)};
     p.save();
     for (int i = 0; i < 6; ++i) {
-        const qreal r = 84 - i * 6;
+        const qreal r = 90 - i * 6;
         p.setPen(QPen(bands[i], 6.5, Qt::SolidLine, Qt::FlatCap));
         p.drawArc(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), 0, 180 * 16);
     }
@@ -110,7 +110,7 @@ void drawTenOfCups(QPainter& p, QSizeF size) {
     FillEllipse(p, QPointF(56, 288), 15, 17, color::Leaf);
     for (int i = 0; i < 10; ++i) {
         const qreal a = qDegreesToRadians(170.0 - i * 160.0 / 9);
-        DrawCup(p, centre + QPointF(100 * std::cos(a), -124 * std::sin(a)), 42);
+        DrawCup(p, centre + QPointF(106 * std::cos(a), -148 * std::sin(a)), 44);
     }
 }
 

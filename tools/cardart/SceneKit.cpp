@@ -62,6 +62,25 @@ void DrawPerson(QPainter& p, const Pose& pose) {
     FillEllipse(p, pose.head - up * 1.0 * s, 9 * s, 9.5 * s, color::Skin, 0);
 }
 
+Pose StandingPose(QPointF head, qreal scale, const QColor& robe, bool gown) {
+    Pose pose;
+    pose.scale = scale;
+    pose.head = head;
+    pose.neck = head + QPointF(0, 16 * scale);
+    pose.hip = head + QPointF(0, 54 * scale);
+    pose.kneeL = head + QPointF(-5 * scale, 74 * scale);
+    pose.footL = head + QPointF(-7 * scale, 94 * scale);
+    pose.kneeR = head + QPointF(5 * scale, 74 * scale);
+    pose.footR = head + QPointF(7 * scale, 94 * scale);
+    pose.elbowL = head + QPointF(-16 * scale, 36 * scale);
+    pose.handL = head + QPointF(-18 * scale, 52 * scale);
+    pose.elbowR = head + QPointF(16 * scale, 36 * scale);
+    pose.handR = head + QPointF(18 * scale, 52 * scale);
+    pose.robe = robe;
+    pose.gown = gown;
+    return pose;
+}
+
 void Backdrop(QPainter& p, QSizeF size, const QColor& sky, const QColor& ground, qreal horizon) {
     p.fillRect(QRectF(0, 0, size.width(), horizon), sky);
     p.fillRect(QRectF(0, horizon, size.width(), size.height() - horizon), ground);
@@ -174,31 +193,6 @@ void DrawGoblet(QPainter& p, QPointF c, qreal h, qreal angle) {
 
 void DrawCloud(QPainter& p, const QRectF& bounds, const QColor& fill) {
     Fill(p, CloudPath(bounds), fill, 1.5);
-}
-
-void DrawCreature(QPainter& p, QPointF c, int kind) {
-    DrawCloud(p, QRectF(c.x() - 30, c.y() - 4, 60, 26));
-    switch (kind) {
-    case 0: // the angel
-        FillEllipse(p, c + QPointF(0, -6), 13, 13, color::GoldLight);
-        FillEllipse(p, c + QPointF(0, -4), 9, 10, color::Skin, 0);
-        break;
-    case 1: // the eagle
-        FillEllipse(p, c + QPointF(0, -6), 11, 12, QColor(0x7a, 0x52, 0x32));
-        FillPolygon(p, {c + QPointF(6, -8), c + QPointF(18, -2), c + QPointF(6, 0)}, color::Gold, 1.2);
-        FillEllipse(p, c + QPointF(3, -10), 1.8, 1.8, color::Ink, 0);
-        break;
-    case 2: // the bull
-        Stroke(p, c + QPointF(-8, -12), c + QPointF(-16, -22), 3, color::White);
-        Stroke(p, c + QPointF(8, -12), c + QPointF(16, -22), 3, color::White);
-        FillEllipse(p, c + QPointF(0, -6), 11, 12, QColor(0x8a, 0x5a, 0x3a));
-        FillEllipse(p, c + QPointF(0, 0), 7, 5, QColor(0xc8, 0x9a, 0x7a), 1.2);
-        break;
-    default: // the lion
-        Fill(p, StarPath(c + QPointF(0, -6), 12, 15, 11), QColor(0xd9, 0x82, 0x2b), 1.5);
-        FillEllipse(p, c + QPointF(0, -5), 9, 9, QColor(0xf0, 0xc0, 0x70), 1.2);
-        break;
-    }
 }
 
 } // namespace cardart

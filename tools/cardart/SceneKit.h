@@ -26,6 +26,11 @@ struct Pose {
     bool gown = false;
 };
 void DrawPerson(QPainter& p, const Pose& pose);
+// A person standing upright, arms at the sides, the head centred on `head`.
+Pose StandingPose(QPointF head, qreal scale, const QColor& robe, bool gown);
+
+// The warm yellow sky of the Fool, the Magician, the Chariot, Strength and Justice.
+inline const QColor YellowSky(0xf4, 0xdc, 0x8a);
 
 // The sky over a ground that starts at `horizon`.
 void Backdrop(QPainter& p, QSizeF size, const QColor& sky, const QColor& ground, qreal horizon);
@@ -41,8 +46,5 @@ void DrawWings(QPainter& p, QPointF centre, qreal span, const QColor& feathers, 
 void DrawGoblet(QPainter& p, QPointF centre, qreal height, qreal angle);
 // A flat cloud with an ink edge.
 void DrawCloud(QPainter& p, const QRectF& bounds, const QColor& fill = color::White);
-
-// One of the four living creatures on a cloud: 0 the angel, 1 the eagle, 2 the bull, 3 the lion.
-void DrawCreature(QPainter& p, QPointF centre, int kind);
 
 } // namespace cardart

@@ -1,0 +1,130 @@
+// Objects of particular scenes: keys, scales, chains, flames, flowers, jugs.
+#include "SceneProps.h"
+
+#include "SceneKit.h"
+#include "Shapes.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace cardart {
+
+void CrossedKey(QPainter& p, QPointF centre, qreal length, qreal angle, const QColor& metal) {
+    p.save();
+    p.translate(centre);
+    p.rotate(angle);
+    const qreal half = length / 2;
+    QPainterPath shaft;
+    shaft.addRect(QRectF(-3.5, -half + 20, 7, length - 20));
+    Fill(p, shaft, metal, 1.8);
+    FillPolygon(p,
+                {QPointF(3, half - 26), QPointF(18, half - 26), QPointF(18, half - 18), QPointF(11, half - 18),
+                 QPointF(11, half - 12), QPointF(18, half - 12), QPointF(18, half - 4), QPointF(3, half - 4)},
+                metal, 1.8);
+    QPainterPath bow;
+    bow.addEllipse(QPointF(0, -half + 8), 16, 16);
+    bow.addEllipse(QPointF(0, -half + 8), 7, 7);
+    bow.setFillRule(Qt::OddEvenFill);
+    Fill(p, bow, metal, 1.8);
+    p.restore();
+}
+
+void FlowerBed(QPainter& p, qreal top, qreal width) {
+    for (int i = 0; i < 9; ++i) {
+        const qreal x = 10 + i * (width - 20) / 8;
+        Fill(p, LeafPath(QPointF(x, top + 34), 22, 7, -120), color::Leaf, 1.2);
+        Fill(p, LeafPath(QPointF(x, top + 34), 22, 7, -60), color::Leaf, 1.2);
+    }
+    for (int i = 0; i < 9; ++i) {
+        const QPointF c(10 + i * (width - 20) / 8, top + 18 + (i % 2) * 10);
+        if (i % 2)
+            Fill(p, StarPath(c, 6, 11, 4.5), color::White, 1.3);
+        else
+            Rose(p, c, 11, color::Red, color::Gold);
+    }
+}
+
+void ScalePan(QPainter& p, QPointF hook, qreal drop) {
+    const QPointF rim = hook + QPointF(0, drop);
+    p.save();
+    p.setPen(QPen(color::Ink, 1.5));
+    p.drawLine(hook, rim + QPointF(-26, 0));
+    p.drawLine(hook, rim + QPointF(26, 0));
+    p.restore();
+    QPainterPath bowl(rim + QPointF(-28, 0));
+    bowl.cubicTo(rim + QPointF(-24, 20), rim + QPointF(24, 20), rim + QPointF(28, 0));
+    bowl.closeSubpath();
+    Fill(p, bowl, color::Gold, 1.8);
+}
+
+void Chain(QPainter& p, QPointF from, QPointF to) {
+    const QPointF step = (to - from) / 9.0;
+    const qreal angle = qRadiansToDegrees(std::atan2(step.y(), step.x()));
+    for (int i = 0; i <= 9; ++i) {
+        p.save();
+        p.translate(from + step * i);
+        p.rotate(angle);
+        p.setPen(QPen(QColor(0xb9, 0xc3, 0xcc), 2.2));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(0, 0), i % 2 ? 4.0 : 5.5, i % 2 ? 2.0 : 3.5);
+        p.restore();
+    }
+}
+
+void Yod(QPainter& p, QPointF c, qreal size, const QColor& colour) {
+    QPainterPath drop(c + QPointF(0, -size));
+    drop.cubicTo(c + QPointF(size * 0.9, -size * 0.1), c + QPointF(size * 0.7, size), c);
+    drop.cubicTo(c + QPointF(-size * 0.7, size), c + QPointF(-size * 0.9, -size * 0.1), c + QPointF(0, -size));
+    Fill(p, drop, colour, 1.2);
+}
+
+void Flame(QPainter& p, QPointF base, qreal size) {
+    QPainterPath tongue(base + QPointF(-size * 0.5, 0));
+    tongue.cubicTo(base + QPointF(-size * 0.6, -size), base + QPointF(0, -size),
+                   base + QPointF(size * 0.1, -size * 1.8));
+    tongue.cubicTo(base + QPointF(size * 0.4, -size), base + QPointF(size * 0.7, -size * 0.6),
+                   base + QPointF(size * 0.5, 0));
+    tongue.closeSubpath();
+    Fill(p, tongue, QColor(0xf0, 0x8a, 0x2a), 1.5);
+}
+
+void Sunflower(QPainter& p, QPointF c, qreal r) {
+    Fill(p, StarPath(c, 14, r, r * 0.55), QColor(0xf2, 0xc1, 0x2e), 1.5);
+    FillEllipse(p, c, r * 0.45, r * 0.45, QColor(0x6a, 0x42, 0x22), 1.5);
+}
+
+void Jug(QPainter& p, QPointF centre, qreal angle) {
+    p.save();
+    p.translate(centre);
+    p.rotate(angle);
+    const QColor clay(0xc8, 0x68, 0x3a);
+    QPainterPath handles;
+    handles.addEllipse(QPointF(-9, -4), 4, 6);
+    handles.addEllipse(QPointF(9, -4), 4, 6);
+    p.setPen(InkPen(3.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(handles);
+    p.setPen(QPen(clay, 1.5));
+    p.drawPath(handles);
+    QPainterPath jug(QPointF(-5, -14));
+    jug.lineTo(5, -14);
+    jug.lineTo(4, -8);
+    jug.cubicTo(QPointF(14, -4), QPointF(14, 12), QPointF(0, 13));
+    jug.cubicTo(QPointF(-14, 12), QPointF(-14, -4), QPointF(-4, -8));
+    jug.closeSubpath();
+    Fill(p, jug, clay, 1.6);
+    FillEllipse(p, QPointF(0, -14), 7, 2.5, clay.lighter(130), 1.4);
+    p.restore();
+}
+
+void StarrySky(QPainter& p, QSizeF size, int count, qreal bottom) {
+    for (int i = 0; i < count; ++i) {
+        // A fixed scatter (golden-angle steps), the same on every run.
+        const qreal x = std::fmod(i * 0.618034 * size.width() + 13, size.width());
+        const qreal y = 8 + std::fmod(i * 0.381966 * bottom * 1.7, bottom - 16);
+        FillEllipse(p, QPointF(x, y), 1.6, 1.6, color::White, 0);
+    }
+}
+
+} // namespace cardart
