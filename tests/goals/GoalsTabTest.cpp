@@ -144,6 +144,11 @@ TEST_F(GoalsPage, LoadsTheFirstCurrentGoalAndShowsItsProgress) {
     EXPECT_EQ(tab->lblInfo->text(), "Your goal starting date has been set for the future");
     EXPECT_TRUE(tab->lblDaysRemaining->text().isEmpty());
 
+    QTest::keyClick(tab->ListView1, Qt::Key_Up);
+    EXPECT_EQ(tab->txtGoalName->text(), "Major Arcana");
+    QTest::keyClick(tab->ListView1, Qt::Key_Down);
+    EXPECT_EQ(tab->txtGoalName->text(), "Court cards");
+
     // Editing an existing goal stores the chosen percentage.
     tab->Combo3->setCurrentIndex(40);
     tab->cmdSaveGoals->click();
@@ -197,11 +202,16 @@ TEST_F(GoalsPage, ADamagedFileIsReportedAndLeftAsItIs) {
     EXPECT_EQ(readBytes(path + ".bak"), damaged);
 }
 
-TEST_F(GoalsPage, ADateOutsideThePickersYearsIsShownClampedAndSaid) {
-    open("\"Old\",#1975-06-01#,#2026-06-11#,\"\",#FALSE#,0\r\n");
+TEST_F(GoalsPage, ADateOutsideThePickersYearsIsShownClampedAndSaidOnce) {
+    open("\"Old\",#1975-06-01#,#2026-06-11#,\"\",#FALSE#,0\r\n\"Older\",#1970-06-01#,#2026-06-11#,\"\",#FALSE#,0\r\n");
     EXPECT_EQ(tab->mydtpStartingDate->Value(), QDate(1980, 1, 1));
-    ASSERT_FALSE(test::recorder().messages.empty());
+    ASSERT_EQ(test::recorder().messages.size(), 1u);
     EXPECT_TRUE(test::recorder().messages[0].text.contains("outside the years 1980 to 2099"));
+
+    const QRect second = tab->ListView1->visualItemRect(tab->ListView1->topLevelItem(1));
+    QTest::mouseClick(tab->ListView1->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(tab->txtGoalName->text(), "Older");
+    EXPECT_EQ(test::recorder().messages.size(), 2u) << "one click loads its row once";
 }
 
 } // namespace
