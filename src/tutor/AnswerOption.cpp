@@ -11,9 +11,7 @@ constexpr int Gap = 8;
 
 AnswerOption::AnswerOption(QWidget* parent)
     : QRadioButton(parent) {
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
 int AnswerOption::indicatorSpace() const {
@@ -27,8 +25,9 @@ int AnswerOption::heightForWidth(int width) const {
     return qMax(bounds.height(), indicator) + 2;
 }
 
+// The page sets the height the caption needs at the option's width as its minimum height.
 QSize AnswerOption::sizeHint() const {
-    return {400, heightForWidth(400)};
+    return {400, qMax(minimumHeight(), fontMetrics().height())};
 }
 
 QSize AnswerOption::minimumSizeHint() const {

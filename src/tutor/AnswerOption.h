@@ -12,7 +12,7 @@ public:
 
     QString Tag; // "True" on the option that carries the right meaning
 
-    bool hasHeightForWidth() const override { return true; }
+    // The height the wrapped caption needs at `width`; the page sets it as the option's minimum height.
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

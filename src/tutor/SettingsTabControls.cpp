@@ -23,7 +23,7 @@ QLabel* note(const QString& name, const QString& text) {
     auto* label = named(new QLabel(text), name);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
-    label->setStyleSheet(QStringLiteral("color: palette(dark);"));
+    label->setStyleSheet(QStringLiteral("color: #505050;"));
     return label;
 }
 
@@ -38,9 +38,10 @@ void SettingsTab::buildControls() {
     grid->setContentsMargins(12, 12, 12, 12);
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(10);
-    grid->addWidget(buildObjectives(), 0, 0, 2, 1);
-    grid->addWidget(buildTestOptions(), 0, 1, 2, 1);
-    grid->addWidget(buildShortcuts(), 0, 2, 2, 1);
+    grid->addWidget(buildObjectives(), 0, 0);
+    grid->addWidget(buildTestOptions(), 0, 1);
+    grid->addWidget(buildShortcuts(), 0, 2);
+    grid->setRowStretch(0, 1);
     grid->setColumnStretch(0, 5);
     grid->setColumnStretch(1, 5);
     grid->setColumnStretch(2, 4);
@@ -51,7 +52,7 @@ void SettingsTab::buildControls() {
     cmdSaveSettings =
         named(new QPushButton(QStringLiteral("Save Current Settings As Default")), QStringLiteral("cmdSaveSettings"));
     for (QPushButton* button : {cmdSetOption, cmdStartTest2, cmdSaveSettings})
-        button->setMinimumHeight(34);
+        button->setMinimumSize(button->sizeHint().width() + 24, 34);
     cmdStartTest2->setMinimumWidth(120);
     cmdSetOption->setDefault(true);
     auto* commands = new QHBoxLayout;
@@ -59,7 +60,7 @@ void SettingsTab::buildControls() {
     commands->addWidget(cmdStartTest2);
     commands->addStretch(1);
     commands->addWidget(cmdSaveSettings);
-    grid->addLayout(commands, 2, 0, 1, 3);
+    grid->addLayout(commands, 1, 0, 1, 3);
 }
 
 QWidget* SettingsTab::buildObjectives() {
@@ -97,9 +98,15 @@ QWidget* SettingsTab::buildObjectives() {
     layout->addLayout(suitBoxes);
     layout->addSpacing(4);
     layout->addWidget(chkReversed);
-    layout->addStretch(1);
+    layout->addSpacing(10);
     layout->addWidget(Label21);
-    return Frame4;
+
+    auto* column = new QWidget;
+    auto* columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->addWidget(Frame4);
+    columnLayout->addStretch(1);
+    return column;
 }
 
 QWidget* SettingsTab::buildTestOptions() {

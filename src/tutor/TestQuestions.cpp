@@ -87,6 +87,7 @@ bool TestTab::AskDescriptionQuestion() {
         }
     }
     deck.SetFilter(QString());
+    fitAnswerOptions();
     return true;
 }
 

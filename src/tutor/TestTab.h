@@ -46,6 +46,9 @@ public:
     void optAnswer_Click(int Index);
     void chkKeywords_Click(int Index);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     void questionStarting(); // the Take Test tab is to be available
     void questionShown();    // the Take Test tab is to be selected
@@ -60,6 +63,7 @@ private:
     void showNextQuestion();
     int answerScore() const;
     void refreshQuestionPicture();
+    void fitAnswerOptions();
 
     TutorState& state;
     const SettingsTab& settings;

@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,6 +17,27 @@
 #include <QVBoxLayout>
 
 namespace lumadex {
+
+namespace {
+// The room an option's frame and the column's margin take from the panel's width.
+constexpr int ColumnRightMargin = 4;
+constexpr int FrameMargin = 8;
+constexpr int OptionInset = ColumnRightMargin + 2 * FrameMargin + 2;
+} // namespace
+
+// Qt's layouts do not give the wrapped meanings the height they need at the panel's width; each option is
+// given it here, and the panel scrolls when the seven together are taller than the page.
+void TestTab::fitAnswerOptions() {
+    const int width = static_cast<QScrollArea*>(picDescContainer)->viewport()->width() - OptionInset;
+    for (AnswerOption* option : optAnswer)
+        option->setMinimumHeight(option->heightForWidth(width));
+}
+
+bool TestTab::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        fitAnswerOptions();
+    return QWidget::eventFilter(watched, event);
+}
 
 void TestTab::buildControls() {
     lblCardName = new QLabel;
@@ -51,7 +73,7 @@ void TestTab::buildControls() {
     auto* question = new QHBoxLayout;
     question->setSpacing(14);
     question->addWidget(picResult, 2);
-    question->addWidget(answerPanels, 5);
+    question->addWidget(answerPanels, 6);
 
     auto* commands = new QHBoxLayout;
     commands->addStretch(1);
@@ -73,9 +95,9 @@ QWidget* TestTab::buildDescriptionPanel() {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     picDescContainer = scroll;
 
-    auto* options = new QWidget;
-    auto* layout = new QVBoxLayout(options);
-    layout->setContentsMargins(0, 0, 4, 0);
+    auto* optionsColumn = new QWidget;
+    auto* layout = new QVBoxLayout(optionsColumn);
+    layout->setContentsMargins(0, 0, ColumnRightMargin, 0);
     layout->setSpacing(6);
     answerGroup = new QButtonGroup(this);
     for (int i = 0; i < 7; ++i) {
@@ -85,7 +107,7 @@ QWidget* TestTab::buildDescriptionPanel() {
         auto* option = new AnswerOption;
         option->setObjectName(QStringLiteral("optAnswer(%1)").arg(i));
         auto* inside = new QVBoxLayout(shape);
-        inside->setContentsMargins(8, 6, 8, 6);
+        inside->setContentsMargins(FrameMargin, 5, FrameMargin, 5);
         inside->addWidget(option);
         answerGroup->addButton(option, i);
         Shape1[size_t(i)] = shape;
@@ -93,7 +115,8 @@ QWidget* TestTab::buildDescriptionPanel() {
         layout->addWidget(shape);
     }
     layout->addStretch(1);
-    scroll->setWidget(options);
+    scroll->setWidget(optionsColumn);
+    scroll->viewport()->installEventFilter(this);
     return scroll;
 }
 

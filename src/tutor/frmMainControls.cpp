@@ -24,6 +24,7 @@ namespace {
 ClickableLabel* link(const QString& name, const QString& text) {
     auto* label = new ClickableLabel(text);
     label->setObjectName(name);
+    label->setWordWrap(false);
     label->setStyleSheet(QStringLiteral("color: #1d4f91; text-decoration: underline;"));
     return label;
 }
