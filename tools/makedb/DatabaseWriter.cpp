@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace makedb {
@@ -42,6 +43,26 @@ public:
         if (sqlite3_step(stmt) != SQLITE_DONE)
             fail();
         sqlite3_reset(stmt);
+    }
+
+    void attach(const QString& file) {
+        sqlite3_stmt* stmt = prepare("ATTACH DATABASE ? AS old");
+        bindText(stmt, 1, file);
+        const int rc = sqlite3_step(stmt);
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE)
+            fail();
+    }
+
+    bool hasTable(const char* schema, const char* table) {
+        sqlite3_stmt* stmt = prepare(QStringLiteral("SELECT 1 FROM %1.sqlite_schema WHERE type='table' AND name=?")
+                                         .arg(QLatin1String(schema))
+                                         .toUtf8()
+                                         .constData());
+        sqlite3_bind_text(stmt, 1, table, -1, SQLITE_STATIC);
+        const bool found = sqlite3_step(stmt) == SQLITE_ROW;
+        sqlite3_finalize(stmt);
+        return found;
     }
 
     [[noreturn]] void fail() {
@@ -101,6 +122,27 @@ void WriteLearnDatabase(const QString& path, const std::vector<Card>& cards) {
     moveIntoPlace(temporary, path);
 }
 
+// Terms that update files merged into the installed glossary are the user's: a rebuild from the sources keeps
+// every row whose Link the sources do not have, in its stored order, with its page.
+static bool carryMergedTerms(Database& db, const QString& oldPath) {
+    try {
+        db.attach(oldPath);
+        db.exec("BEGIN");
+        db.exec(
+            "INSERT INTO main.tarot SELECT \"Key\", Link, Names FROM old.tarot WHERE Link IS NOT NULL AND Link NOT IN "
+            "(SELECT Link FROM main.tarot WHERE Link IS NOT NULL) ORDER BY old.tarot.rowid");
+        if (db.hasTable("old", "pages"))
+            db.exec("INSERT OR IGNORE INTO main.pages SELECT Link, Body FROM old.pages WHERE Link IN "
+                    "(SELECT Link FROM main.tarot)");
+        db.exec("COMMIT");
+        db.exec("DETACH DATABASE old");
+        return true;
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "makedb: %s\n", error.what());
+        return false;
+    }
+}
+
 void WriteGlossaryDatabase(const QString& path, const std::vector<Term>& terms, const std::vector<Page>& extraPages) {
     const QString temporary = path + QLatin1String(".new");
     {
@@ -127,6 +169,14 @@ void WriteGlossaryDatabase(const QString& path, const std::vector<Term>& terms, 
         sqlite3_finalize(term);
         sqlite3_finalize(page);
         db.exec("COMMIT");
+        if (QFile::exists(path) && !carryMergedTerms(db, path)) {
+            // Whatever the old file held must survive: keep it beside the new one.
+            const QString backup = path + QLatin1String(".bak");
+            QFile::remove(backup);
+            QFile::copy(path, backup);
+            std::fprintf(stderr, "makedb: could not read the terms merged into %s; the old file is kept as %s\n",
+                         qPrintable(path), qPrintable(backup));
+        }
     }
     moveIntoPlace(temporary, path);
 }
