@@ -1,0 +1,119 @@
+#include "glossary/GeneratedPages.h"
+
+#include "glossary/EntryPages.h"
+#include "glossary/GlossaryPage.h"
+
+namespace lumadex {
+
+namespace {
+
+QString page(const QString& title, const QString& body) {
+    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>%1</title>"
+                          "<link rel=\"stylesheet\" href=\"lumadex:style.css\"></head>\n<body><article "
+                          "class=\"entry\">\n%2</article></body></html>\n")
+        .arg(title.toHtmlEscaped(), body);
+}
+
+// A term linked to its entry. A link the web view would refuse is shown as plain text instead.
+QString termItem(const GlossaryTerm& term) {
+    const QUrl address = AddressFromText(term.link);
+    if (!IsAllowedAddress(address))
+        return QStringLiteral("<li>%1</li>").arg(term.key.toHtmlEscaped());
+    return QStringLiteral("<li><a href=\"%1\">%2</a></li>")
+        .arg(QString::fromUtf8(address.toEncoded()).toHtmlEscaped(), term.key.toHtmlEscaped());
+}
+
+QString termList(const std::vector<GlossaryTerm>& terms) {
+    QString items;
+    for (const GlossaryTerm& term : terms)
+        items += termItem(term) + QLatin1Char('\n');
+    return QStringLiteral("<ul class=\"terms\">\n%1</ul>\n").arg(items);
+}
+
+QString searchForm(const QString& query) {
+    return QStringLiteral("<form class=\"search\" method=\"get\" action=\"%1\"><input type=\"search\" name=\"q\" "
+                          "value=\"%2\" size=\"40\" aria-label=\"Words to find\" autofocus> "
+                          "<button type=\"submit\">Search</button></form>\n")
+        .arg(QLatin1String(GlossarySearchAddress), query.toHtmlEscaped());
+}
+
+QString backToIndex() {
+    return QStringLiteral("<p class=\"see-also\"><a href=\"%1\">All terms of the glossary</a> &middot; "
+                          "<a href=\"%2\">Search the entries</a></p>\n")
+        .arg(QLatin1String(GlossaryIndexAddress), QLatin1String(GlossarySearchAddress));
+}
+
+} // namespace
+
+QByteArray IndexPage(const std::vector<GlossaryTerm>& terms) {
+    const QString intro = terms.empty() ? QStringLiteral("<p>The glossary holds no terms yet.</p>\n")
+                          : terms.size() == 1
+                              ? QStringLiteral("<p>One term. Choose it to read its entry.</p>\n")
+                              : QStringLiteral("<p>%1 terms. Choose one to read its entry.</p>\n").arg(terms.size());
+    const QString search =
+        QStringLiteral("<p class=\"see-also\"><a href=\"%1\">Search the text of every entry</a></p>\n")
+            .arg(QLatin1String(GlossarySearchAddress));
+    return page(QStringLiteral("Glossary"),
+                QStringLiteral("<h1>Glossary of tarot terms</h1>\n") + intro + termList(terms) + search)
+        .toUtf8();
+}
+
+QByteArray SearchPage(const QString& query, const std::vector<GlossaryTerm>& hits) {
+    QString body = QStringLiteral("<h1>Search the glossary</h1>\n<p>Find the entries whose text holds every word "
+                                  "you type, in any letter case.</p>\n") +
+                   searchForm(query);
+    const QString words = query.simplified();
+    if (!words.isEmpty()) {
+        const QString quoted = QStringLiteral("&ldquo;%1&rdquo;").arg(words.toHtmlEscaped());
+        if (hits.empty())
+            body += QStringLiteral("<p class=\"result\">No entry holds every word of %1.</p>\n").arg(quoted);
+        else if (hits.size() == 1)
+            body += QStringLiteral("<p class=\"result\">One entry holds every word of %1:</p>\n").arg(quoted);
+        else
+            body += QStringLiteral("<p class=\"result\">%1 entries hold every word of %2:</p>\n")
+                        .arg(hits.size())
+                        .arg(quoted);
+        body += termList(hits);
+    }
+    return page(QStringLiteral("Search the glossary"), body + backToIndex()).toUtf8();
+}
+
+QByteArray NotFoundPage(const QString& address) {
+    return page(QStringLiteral("Page not found"),
+                QStringLiteral("<h1>Page not found</h1>\n<p>The glossary has no page at <code>%1</code>.</p>\n")
+                        .arg(address.toHtmlEscaped()) +
+                    backToIndex())
+        .toUtf8();
+}
+
+QByteArray RefusedPage(const QString& address) {
+    return page(
+               QStringLiteral("Address not opened"),
+               QStringLiteral(
+                   "<h1>Address not opened</h1>\n<p>Lumadex did not open <code>%1</code>.</p>\n"
+                   "<p>The glossary follows only its own pages, web pages (<code>http:</code> and "
+                   "<code>https:</code>) and the help pages that came with Lumadex. Other addresses, such as "
+                   "<code>javascript:</code>, <code>data:</code> or other <code>file:</code> addresses, could run code "
+                   "or read files on this computer, so they are not opened.</p>\n")
+                       .arg(address.toHtmlEscaped()) +
+                   backToIndex())
+        .toUtf8();
+}
+
+std::vector<GlossaryTerm> SearchEntries(const std::vector<GlossaryTerm>& terms,
+                                        const QHash<QString, QString>& pageTexts, const QString& query) {
+    const QStringList words = query.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    std::vector<GlossaryTerm> hits;
+    if (words.isEmpty())
+        return hits;
+    for (const GlossaryTerm& term : terms) {
+        const QString text = (term.key + QLatin1Char(' ') + pageTexts.value(term.link)).toLower();
+        const bool all =
+            std::all_of(words.begin(), words.end(), [&](const QString& word) { return text.contains(word); });
+        if (all)
+            hits.push_back(term);
+    }
+    return hits;
+}
+
+} // namespace lumadex

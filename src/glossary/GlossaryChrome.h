@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+class QFrame;
+class QStyle;
+
+namespace lumadex {
+
+class ClickableLabel;
+
+// The picture of a browser toolbar button by its key: the style's own where it has one, a drawn one for Search.
+QIcon ToolbarIcon(const QString& key, const QStyle* style);
+
+// A one-line label that opens a page of ours when clicked.
+ClickableLabel* PromoLabel(const QString& text, const char* name);
+
+// The banner strip across the top of the glossary window (picTop).
+QFrame* BuildBanner();
+
+} // namespace lumadex

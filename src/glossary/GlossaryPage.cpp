@@ -1,0 +1,107 @@
+#include "glossary/GlossaryPage.h"
+
+#include "glossary/EntryPages.h"
+#include "platform/modGlobals.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTimer>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+
+namespace lumadex {
+
+namespace {
+
+// The real location of a path when it exists (links followed), else its cleaned absolute form.
+QString resolved(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+bool insideHelpFolder(const QUrl& url) {
+    if (!url.isLocalFile() || !url.host().isEmpty())
+        return false;
+    const QString help = resolved(ProgramFile(QStringLiteral("help")));
+    return resolved(url.toLocalFile()).startsWith(help + QLatin1Char('/'));
+}
+
+// The engine itself drops a page's links to javascript:, data:, file: or unknown kinds of address without a word.
+// This script of ours (in its own world, so the pages' ban on scripts does not touch it) turns such a click into
+// the page that says what was not opened. The view's own check (acceptNavigationRequest) stays the gate.
+QWebEngineScript linkGuard() {
+    const QString help =
+        QUrl::fromLocalFile(resolved(ProgramFile(QStringLiteral("help")))).toString() + QLatin1Char('/');
+    const QString refused = QLatin1String(RefusedAddress) + QStringLiteral("?address=");
+    const QByteArray arguments = QJsonDocument(QJsonArray{help, refused}).toJson(QJsonDocument::Compact);
+    QWebEngineScript script;
+    script.setName(QStringLiteral("lumadex-link-guard"));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setRunsOnSubFrames(false);
+    script.setSourceCode(
+        QStringLiteral(
+            "(function (help, refused) {"
+            "  document.addEventListener('click', function (event) {"
+            "    var link = event.target && event.target.closest ? event.target.closest('a[href]') : null;"
+            "    if (!link) return;"
+            "    var address = link.href, scheme = address.split(':')[0].toLowerCase();"
+            "    if (scheme === 'lumadex' || scheme === 'http' || scheme === 'https') return;"
+            "    if (scheme === 'file' && address.indexOf(help) === 0 && address.indexOf('/../') < 0) return;"
+            "    event.preventDefault();"
+            "    event.stopPropagation();"
+            "    window.location.href = refused + encodeURIComponent(link.getAttribute('href'));"
+            "  }, true);"
+            "}).apply(null, %1);")
+            .arg(QString::fromUtf8(arguments)));
+    return script;
+}
+
+} // namespace
+
+bool IsAllowedAddress(const QUrl& url) {
+    if (!url.isValid())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("lumadex") || scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return true;
+    return scheme == QLatin1String("file") && insideHelpFolder(url);
+}
+
+GlossaryPage::GlossaryPage(QWebEngineProfile* profile, QObject* parent)
+    : QWebEnginePage(profile, parent) {
+    // Never hand an address of an unknown kind (mailto:, ftp:...) to another program.
+    settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+    scripts().insert(linkGuard());
+}
+
+void GlossaryPage::dropNextSubmissionTo(const QUrl& site) {
+    droppedSubmissionHost = site.host();
+}
+
+bool GlossaryPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
+    if (type == NavigationTypeFormSubmitted && !droppedSubmissionHost.isEmpty() &&
+        url.host() == droppedSubmissionHost) {
+        droppedSubmissionHost.clear();
+        return false;
+    }
+    if (IsAllowedAddress(url))
+        return true;
+    // A frame inside a page is simply left empty; the page itself is replaced by the explanation.
+    if (isMainFrame) {
+        const QUrl explanation = RefusedPageAddress(url);
+        QTimer::singleShot(0, this, [this, explanation] { setUrl(explanation); });
+    }
+    return false;
+}
+
+QWebEnginePage* GlossaryPage::createWindow(WebWindowType) {
+    // Links meant for a new window open in the one view the glossary has.
+    return this;
+}
+
+} // namespace lumadex

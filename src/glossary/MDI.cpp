@@ -1,0 +1,297 @@
+#include "glossary/MDI.h"
+
+#include "glossary/EntryPages.h"
+#include "glossary/GlossaryChrome.h"
+#include "glossary/UpdateImport.h"
+#include "glossary/SearchPanel.h"
+#include "glossary/frmMainOfDict.h"
+#include "glossary/modDict.h"
+#include "platform/ClickableLabel.h"
+#include "platform/Navigation.h"
+#include "platform/modHelp.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolBar>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+namespace lumadex {
+
+namespace {
+
+template <typename W> W* named(W* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+} // namespace
+
+MDI::MDI(QWidget* parent)
+    : QMainWindow(parent) {
+    setObjectName(QStringLiteral("MDI"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Lumadex v1.65"));
+    buildMenus();
+    buildToolBar();
+    buildPanels();
+    connectHandlers();
+    // The design's client area is 9900 x 7080 twips; the menu bar comes on top of it.
+    resize(660, 472 + menuBar()->sizeHint().height());
+}
+
+void MDI::buildMenus() {
+    mnuFile = named(menuBar()->addMenu(QStringLiteral("&File")), "mnuFile");
+    mnuUpdate = named(mnuFile->addAction(QStringLiteral("&Update")), "mnuUpdate");
+    mnuFileSep1 = named(mnuFile->addSeparator(), "mnuFileSep1");
+    mnuBack = named(mnuFile->addAction(QStringLiteral("&Back")), "mnuBack");
+    mnuFileSep2 = named(mnuFile->addSeparator(), "mnuFileSep2");
+    mnuExit = named(mnuFile->addAction(QStringLiteral("E&xit")), "mnuExit");
+    mnuHelp = named(menuBar()->addMenu(QStringLiteral("&Help")), "mnuHelp");
+    mnuOnline = named(mnuHelp->addAction(QStringLiteral("&Online Help")), "mnuOnline");
+    mnuVisit = named(mnuHelp->addAction(QStringLiteral("&Visit Us Online")), "mnuVisit");
+    mnuHelpSep1 = named(mnuHelp->addSeparator(), "mnuHelpSep1");
+    mnuUpdateSoftware = named(mnuHelp->addAction(QStringLiteral("Check for Software &Update")), "mnuUpdateSoftware");
+    mnuHelpSep2 = named(mnuHelp->addSeparator(), "mnuHelpSep2");
+    mnuAbout = named(mnuHelp->addAction(QStringLiteral("&About Software")), "mnuAbout");
+}
+
+void MDI::buildToolBar() {
+    TB = named(new QToolBar(QStringLiteral("Browser")), "TB");
+    TB->setMovable(false);
+    TB->setFloatable(false);
+    TB->setIconSize(QSize(20, 20));
+    TB->setFixedHeight(36);
+    TB->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, TB);
+    for (const char* key : {"Back", "Forward", "Stop", "Refresh", "Home", "Search"}) {
+        const QString name = QLatin1String(key);
+        QAction* button = TB->addAction(ToolbarIcon(name, style()), name);
+        button->setObjectName(name);
+        button->setToolTip(name);
+        connect(button, &QAction::triggered, this, [this, name] { TB_ButtonClick(name); });
+    }
+    TB->addSeparator();
+
+    Picture1 = named(new QLabel(QStringLiteral("Lumadex")), "Picture1");
+    Picture1->setStyleSheet(QStringLiteral("font-family: serif; font-size: 15px; font-weight: bold; color: #4a2c5e; "
+                                           "padding: 0 6px;"));
+    Picture2 = named(new QLabel(QStringLiteral("Tarot terms, plainly explained")), "Picture2");
+    Picture2->setStyleSheet(QStringLiteral("color: #5b5566; font-style: italic; padding-right: 8px;"));
+    Label61 = PromoLabel(QStringLiteral("Our home page"), "Label61");
+    Label4 = PromoLabel(QStringLiteral("Also from us: Lumadex Journal"), "Label4");
+    auto* spacer = new QWidget;
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    TB->addWidget(Picture1);
+    TB->addWidget(Picture2);
+    TB->addWidget(spacer);
+    TB->addWidget(Label4);
+    auto* gap = new QWidget;
+    gap->setFixedWidth(12);
+    TB->addWidget(gap);
+    TB->addWidget(Label61);
+}
+
+void MDI::buildPanels() {
+    picTop = BuildBanner();
+    picLeft = new SearchPanel(this);
+    picLeft->setFixedWidth(195);
+    MDIClient = named(new QMdiArea, "MDIClient");
+    MDIClient->setBackground(QColor(0xe9, 0xe4, 0xdc));
+    MDIClient->viewport()->installEventFilter(this);
+
+    picBottom = named(new QFrame, "picBottom");
+    picBottom->setFixedHeight(35);
+    picBottom->setFrameShape(QFrame::NoFrame);
+    lblCobrand = PromoLabel(QStringLiteral("Co-brand this software"), "lblCobrand");
+    lblFullBrand = PromoLabel(QStringLiteral("Get it fully branded for your site"), "lblFullBrand");
+    cmdBack = named(new QPushButton(QStringLiteral("&Back")), "cmdBack");
+    cmdExit = named(new QPushButton(QStringLiteral("E&xit")), "cmdExit");
+    for (QPushButton* button : {cmdBack, cmdExit})
+        button->setFixedSize(66, 24);
+    auto* bottom = new QHBoxLayout(picBottom);
+    // Back sits directly left of Exit, and Exit 20 pixels (300 twips) from the right edge.
+    bottom->setContentsMargins(8, 0, 20, 0);
+    bottom->setSpacing(0);
+    bottom->addWidget(lblCobrand);
+    bottom->addSpacing(18);
+    bottom->addWidget(lblFullBrand);
+    bottom->addStretch(1);
+    bottom->addWidget(cmdBack);
+    bottom->addWidget(cmdExit);
+
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->setSpacing(0);
+    middle->addWidget(picLeft);
+    middle->addWidget(MDIClient, 1);
+    auto* central = new QWidget;
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(picTop);
+    layout->addLayout(middle, 1);
+    layout->addWidget(picBottom);
+    setCentralWidget(central);
+}
+
+void MDI::connectHandlers() {
+    connect(mnuUpdate, &QAction::triggered, this, &MDI::mnuUpdate_Click);
+    connect(mnuBack, &QAction::triggered, this, &MDI::mnuBack_Click);
+    connect(mnuExit, &QAction::triggered, this, &MDI::mnuExit_Click);
+    connect(mnuOnline, &QAction::triggered, this, &MDI::mnuOnline_Click);
+    connect(mnuVisit, &QAction::triggered, this, &MDI::mnuVisit_Click);
+    connect(mnuUpdateSoftware, &QAction::triggered, this, &MDI::mnuUpdateSoftware_Click);
+    connect(mnuAbout, &QAction::triggered, this, &MDI::mnuAbout_Click);
+    connect(cmdBack, &QPushButton::clicked, this, &MDI::cmdBack_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &MDI::cmdExit_Click);
+    connect(Label61, &ClickableLabel::clicked, this, &MDI::Label61_Click);
+    connect(Label4, &ClickableLabel::clicked, this, &MDI::Label4_Click);
+    connect(lblCobrand, &ClickableLabel::clicked, this, &MDI::lblCobrand_Click);
+    connect(lblFullBrand, &ClickableLabel::clicked, this, &MDI::lblFullBrand_Click);
+}
+
+frmMainOfDict* MDI::browser() const {
+    return browserWindow ? qobject_cast<frmMainOfDict*>(browserWindow->widget()) : nullptr;
+}
+
+void MDI::showBrowser() {
+    if (browser()) {
+        bringBrowserForward();
+        return;
+    }
+    auto* window = new frmMainOfDict(picLeft->txtKey);
+    browserWindow = MDIClient->addSubWindow(window, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                        Qt::WindowCloseButtonHint);
+    browserWindow->setObjectName(QStringLiteral("frmMainOfDictWindow"));
+    browserWindow->setAttribute(Qt::WA_DeleteOnClose);
+    browserWindow->installEventFilter(this);
+    MDIForm_Resize();
+    browserWindow->show();
+    window->Form_Load();
+}
+
+void MDI::bringBrowserForward() {
+    if (!browserWindow)
+        return;
+    MDIClient->setActiveSubWindow(browserWindow);
+    browserWindow->raise();
+}
+
+void MDI::showEntry() {
+    if (frmMainOfDict* open = browser()) {
+        open->Navigate(AddressFromText(PendingLink));
+        bringBrowserForward();
+    } else {
+        showBrowser(); // its opening shows PendingLink
+    }
+}
+
+void MDI::navigateBrowser(const QUrl& address) {
+    if (!browser())
+        showBrowser();
+    browser()->Navigate(address);
+}
+
+void MDI::MDIForm_Load() {
+    picLeft->FillTermList();
+}
+
+void MDI::MDIForm_Resize() {
+    // The browser window fills the middle of the glossary; the panels keep their places by their layouts.
+    if (browserWindow && browserWindow->geometry() != MDIClient->viewport()->rect())
+        browserWindow->setGeometry(MDIClient->viewport()->rect());
+}
+
+bool MDI::eventFilter(QObject* watched, QEvent* event) {
+    const bool area = watched == MDIClient->viewport() && event->type() == QEvent::Resize;
+    const bool window = watched == browserWindow && (event->type() == QEvent::Resize || event->type() == QEvent::Move);
+    if (area || window)
+        MDIForm_Resize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MDI::TB_ButtonClick(const QString& Key) {
+    frmMainOfDict* open = browser();
+    if (!open)
+        return;
+    QWebEngineView* view = open->WB;
+    if (Key == QLatin1String("Back"))
+        view->back();
+    else if (Key == QLatin1String("Forward"))
+        view->forward();
+    else if (Key == QLatin1String("Refresh"))
+        view->reload();
+    else if (Key == QLatin1String("Stop"))
+        view->stop();
+    else if (Key == QLatin1String("Home"))
+        open->Navigate(QUrl(QLatin1String(GlossaryIndexAddress)));
+    else if (Key == QLatin1String("Search"))
+        open->Navigate(QUrl(QLatin1String(GlossarySearchAddress)));
+}
+
+void MDI::cmdBack_Click() {
+    if (navigation().showLauncher)
+        navigation().showLauncher();
+    switching = true;
+    close();
+    if (navigation().uncheckTutorDictionary)
+        navigation().uncheckTutorDictionary();
+}
+
+void MDI::mnuBack_Click() {
+    cmdBack_Click();
+}
+void MDI::cmdExit_Click() {
+    mnuExit_Click();
+}
+void MDI::mnuExit_Click() {
+    close();
+}
+
+void MDI::closeEvent(QCloseEvent* event) {
+    event->accept();
+    // Back moves to the launcher; any other way of closing the glossary ends the program.
+    if (!switching && navigation().endProgram)
+        navigation().endProgram();
+}
+
+void MDI::mnuUpdate_Click() {
+    RunGlossaryUpdate(this, [this] { picLeft->lstKeys->viewport()->update(); });
+    picLeft->txtKey->setFocus();
+}
+
+void MDI::mnuOnline_Click() {
+    OpenOnlineHelp();
+}
+void MDI::mnuVisit_Click() {
+    OpenHomePage();
+}
+void MDI::mnuUpdateSoftware_Click() {
+    OpenDownloadPage();
+}
+void MDI::mnuAbout_Click() {
+    if (navigation().showAbout)
+        navigation().showAbout(nullptr);
+}
+void MDI::Label61_Click() {
+    OpenHomePage();
+}
+void MDI::Label4_Click() {
+    OpenHomePage();
+}
+void MDI::lblCobrand_Click() {
+    OpenCoBrandPage();
+}
+void MDI::lblFullBrand_Click() {
+    OpenFullBrandPage();
+}
+
+} // namespace lumadex

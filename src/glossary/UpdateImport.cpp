@@ -1,0 +1,53 @@
+#include "glossary/UpdateImport.h"
+
+#include "glossary/GlossaryUpdate.h"
+#include "glossary/frmPB.h"
+#include "platform/Platform.h"
+#include "platform/modGlobals.h"
+
+namespace lumadex {
+
+namespace {
+
+void tell(QWidget* owner, const QString& text, MsgIcon icon = MsgIcon::Information) {
+    platform().messageBox(owner, text, icon, MsgButtons::Ok);
+}
+
+} // namespace
+
+void RunGlossaryUpdate(QWidget* owner, const std::function<void()>& afterProgress) {
+    FileDialogSpec spec;
+    spec.filter = QStringLiteral("Glossary update files (*.dll);;All files (*)");
+    const QString file = platform().openFileName(owner, spec);
+    if (file.isEmpty())
+        return;
+
+    const UpdateResult result = MergeGlossaryUpdate(file, ProgramFile(QStringLiteral("tarot.dll")));
+    switch (result.outcome) {
+    case UpdateResult::Outcome::NothingToUpdate:
+        tell(owner, QStringLiteral("There is nothing to Update"));
+        return;
+    case UpdateResult::Outcome::WrongFile:
+        tell(owner, QStringLiteral("This is the wrong file! Lookup online help"));
+        return;
+    case UpdateResult::Outcome::MissingField:
+        tell(owner, QStringLiteral("This update file has no Key or Link field in its tarot table.\rNothing was added."),
+             MsgIcon::Exclamation);
+        return;
+    case UpdateResult::Outcome::GlossaryFailed:
+        tell(owner,
+             QStringLiteral("The glossary tarot.dll could not be read or written, so nothing was added.\r") +
+                 result.reason,
+             MsgIcon::Exclamation);
+        return;
+    case UpdateResult::Outcome::Merged:
+        break;
+    }
+    frmPB progress(owner);
+    progress.exec();
+    if (afterProgress)
+        afterProgress();
+    tell(owner, QStringLiteral("Dirav Urazevedoz Successfully Updated\rPlease restart dictionary "));
+}
+
+} // namespace lumadex

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QUrl;
+class QWebEngineView;
+
+namespace lumadex {
+
+class GlossaryPage;
+
+// The glossary's browser window: the web view WB, or the offline notice lblCaption when there is no connection.
+class frmMainOfDict : public QWidget {
+    Q_OBJECT
+public:
+    // `searchBox` is the glossary's search box, whose text the web-search form takes.
+    explicit frmMainOfDict(QLineEdit* searchBox, QWidget* parent = nullptr);
+
+    QWebEngineView* WB;
+    QLabel* lblCaption;
+    QLineEdit* Text1; // holds the web-search form
+
+    void Form_Load();
+    void Navigate(const QUrl& address); // addresses the view may not open show the refusal page instead
+
+private:
+    void buildControls();
+    void writeSearchForm();
+    QLineEdit* searchBox;
+    GlossaryPage* page;
+};
+
+} // namespace lumadex
