@@ -1,3 +1,5 @@
+#include "glossary/EntryScheme.h"
+#include "glossary/modDict.h"
 #include "platform/Platform.h"
 #include "shell/modStartup.h"
 #include "tutor/TutorNavigation.h"
@@ -6,6 +8,7 @@
 
 int main(int argc, char** argv)
 {
+    lumadex::RegisterEntryScheme(); // the web engine must know the scheme before the application exists
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumadex"));
     QApplication::setQuitOnLastWindowClosed(false); // the program ends through EndProgram, not by accident
@@ -13,6 +16,7 @@ int main(int argc, char** argv)
     lumadex::InstallDesktopPlatform();
     lumadex::InstallShellNavigation();
     lumadex::InstallTutorNavigation();
+    lumadex::InstallGlossaryNavigation();
 
     if (!lumadex::StartProgram())
         return 0;
