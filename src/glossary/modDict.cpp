@@ -9,6 +9,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace lumadex {
 
 QString PendingLink;
@@ -73,13 +75,38 @@ KeyMatcher::KeyMatcher(SearchMode mode, const QString& searchText)
     pattern = mode == SearchMode::Exact ? lowerCase(searchText.trimmed()) : StripWildcards(lowerCase(searchText));
 }
 
+// The rules compare lowercased texts. Searching tens of thousands of terms, the key is lowered one unit at a time as
+// it is compared, with no copy; a key holding surrogate pairs takes the plain road.
 bool KeyMatcher::matches(const QString& key) const {
+    const QChar* k = key.constData();
+    const QChar* p = pattern.constData();
+    const qsizetype n = key.size();
+    const qsizetype m = pattern.size();
+    auto lowered = [](QChar c) { return char16_t(QChar::toLower(c.unicode())); };
     switch (mode) {
     case SearchMode::Exact:
-        return key.size() >= pattern.size() && lowerCase(QStringView(key).left(pattern.size())) == pattern;
+        if (n < m)
+            return false;
+        for (qsizetype i = 0; i < m; ++i) {
+            if (k[i].isSurrogate())
+                return lowerCase(QStringView(key).left(m)) == pattern;
+            if (lowered(k[i]) != p[i].unicode())
+                return false;
+        }
+        return true;
     case SearchMode::WildCard:
-        // Nothing left after the asterisks: every term that has a text.
-        return pattern.isEmpty() ? !key.isEmpty() : lowerCase(key).contains(pattern);
+        if (m == 0)
+            return n > 0; // nothing left after the asterisks: every term that has a text
+        if (std::any_of(k, k + n, [](QChar c) { return c.isSurrogate(); }))
+            return lowerCase(key).contains(pattern);
+        for (qsizetype j = 0; j + m <= n; ++j) {
+            qsizetype i = 0;
+            while (i < m && lowered(k[j + i]) == p[i].unicode())
+                ++i;
+            if (i == m)
+                return true;
+        }
+        return false;
     case SearchMode::Google:
         break;
     }
