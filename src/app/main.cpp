@@ -5,12 +5,14 @@
 #include "tutor/TutorNavigation.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv)
 {
     lumadex::RegisterEntryScheme(); // the web engine must know the scheme before the application exists
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumadex"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/lumadex.svg"))); // every window and the tray icon
     QApplication::setQuitOnLastWindowClosed(false); // the program ends through EndProgram, not by accident
 
     lumadex::InstallDesktopPlatform();
