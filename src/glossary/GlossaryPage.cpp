@@ -79,16 +79,7 @@ GlossaryPage::GlossaryPage(QWebEngineProfile* profile, QObject* parent)
     scripts().insert(linkGuard());
 }
 
-void GlossaryPage::dropNextSubmissionTo(const QUrl& site) {
-    droppedSubmissionHost = site.host();
-}
-
-bool GlossaryPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
-    if (type == NavigationTypeFormSubmitted && !droppedSubmissionHost.isEmpty() &&
-        url.host() == droppedSubmissionHost) {
-        droppedSubmissionHost.clear();
-        return false;
-    }
+bool GlossaryPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
     if (IsAllowedAddress(url))
         return true;
     // A frame inside a page is simply left empty; the page itself is replaced by the explanation.

@@ -16,16 +16,9 @@ class GlossaryPage : public QWebEnginePage {
 public:
     explicit GlossaryPage(QWebEngineProfile* profile, QObject* parent = nullptr);
 
-    // The next form sent to this site is dropped: the caller navigates elsewhere at once, so its answer would never
-    // be seen (and the search text need not leave the machine).
-    void dropNextSubmissionTo(const QUrl& site);
-
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
     QWebEnginePage* createWindow(WebWindowType type) override;
-
-private:
-    QString droppedSubmissionHost;
 };
 
 } // namespace lumadex

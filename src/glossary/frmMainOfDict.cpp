@@ -31,8 +31,7 @@ void frmMainOfDict::buildControls() {
     InstallEntrySchemeHandler(profile);
     WB = new QWebEngineView;
     WB->setObjectName(QStringLiteral("WB"));
-    page = new GlossaryPage(profile, WB);
-    WB->setPage(page);
+    WB->setPage(new GlossaryPage(profile, WB));
 
     lblCaption = new QLabel(QStringLiteral("You must be connected to the internet in order to use this software."));
     lblCaption->setObjectName(QStringLiteral("lblCaption"));
@@ -75,7 +74,9 @@ void frmMainOfDict::Form_Load() {
 }
 
 void frmMainOfDict::writeSearchForm() {
-    // The form and the search text go into the page as data (a JSON array), never as script text.
+    // The form and the search text go into the page as data (a JSON array), never as script text. The button is
+    // pressed, but the form is not sent: the view goes to the box text at once, so the engine's answer would never
+    // show, and the text need not leave the machine for nothing.
     const QString term = searchBox->text().trimmed();
     const QByteArray arguments = QJsonDocument(QJsonArray{Text1->text(), term}).toJson(QJsonDocument::Compact);
     const QString script =
@@ -87,11 +88,11 @@ void frmMainOfDict::writeSearchForm() {
                        "      function (e) { return e.getAttribute('name').toLowerCase() === name; });"
                        "  };"
                        "  var q = named('q'); if (q) q.value = term;"
-                       "  var sa = named('sa'); if (sa) sa.click();"
+                       "  var sa = named('sa');"
+                       "  if (sa && sa.form) sa.form.addEventListener('submit', function (e) { e.preventDefault(); });"
+                       "  if (sa) sa.click();"
                        "}).apply(null, %1);")
             .arg(QString::fromUtf8(arguments));
-    // The form is sent, then the view goes to the box text at once; the engine's answer would never show.
-    page->dropNextSubmissionTo(QUrl(QLatin1String(SearchEngineAddress)));
     const QPointer<frmMainOfDict> self(this);
     WB->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [self, term](const QVariant&) {
         if (self)

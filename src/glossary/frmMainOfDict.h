@@ -9,8 +9,6 @@ class QWebEngineView;
 
 namespace lumadex {
 
-class GlossaryPage;
-
 // The glossary's browser window: the web view WB, or the offline notice lblCaption when there is no connection.
 class frmMainOfDict : public QWidget {
     Q_OBJECT
@@ -29,7 +27,6 @@ private:
     void buildControls();
     void writeSearchForm();
     QLineEdit* searchBox;
-    GlossaryPage* page;
 };
 
 } // namespace lumadex
