@@ -33,6 +33,32 @@ QIcon magnifier(const QColor& ink) {
     return icon;
 }
 
+// A house with a pitched roof and a door.
+QIcon house(const QColor& ink) {
+    QIcon icon;
+    for (int size : {16, 24, 32}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const qreal unit = size / 16.0;
+        QPainterPath roof;
+        roof.moveTo(1.5 * unit, 8 * unit);
+        roof.lineTo(8 * unit, 2 * unit);
+        roof.lineTo(14.5 * unit, 8 * unit);
+        painter.setPen(QPen(ink, 1.6 * unit, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(roof);
+        painter.setBrush(QColor(0xf3, 0xe6, 0xc8));
+        painter.drawRect(QRectF(3.5 * unit, 7.5 * unit, 9 * unit, 6.5 * unit));
+        painter.setBrush(ink);
+        painter.setPen(Qt::NoPen);
+        painter.drawRect(QRectF(6.8 * unit, 10 * unit, 2.4 * unit, 4 * unit));
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 } // namespace
 
 QIcon ToolbarIcon(const QString& key, const QStyle* style) {
@@ -45,7 +71,7 @@ QIcon ToolbarIcon(const QString& key, const QStyle* style) {
     if (key == QLatin1String("Refresh"))
         return style->standardIcon(QStyle::SP_BrowserReload);
     if (key == QLatin1String("Home"))
-        return style->standardIcon(QStyle::SP_DirHomeIcon);
+        return house(QColor(0x35, 0x4a, 0x6b));
     return magnifier(QColor(0x35, 0x4a, 0x6b));
 }
 

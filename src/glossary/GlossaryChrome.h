@@ -10,7 +10,8 @@ namespace lumadex {
 
 class ClickableLabel;
 
-// The picture of a browser toolbar button by its key: the style's own where it has one, a drawn one for Search.
+// The picture of a browser toolbar button by its key: the style's arrows, stop and reload signs; a drawn house
+// and magnifying glass for Home and Search.
 QIcon ToolbarIcon(const QString& key, const QStyle* style);
 
 // A one-line label that opens a page of ours when clicked.

@@ -83,10 +83,10 @@ void MDI::buildToolBar() {
     Picture1 = named(new QLabel(QStringLiteral("Lumadex")), "Picture1");
     Picture1->setStyleSheet(QStringLiteral("font-family: serif; font-size: 15px; font-weight: bold; color: #4a2c5e; "
                                            "padding: 0 6px;"));
-    Picture2 = named(new QLabel(QStringLiteral("Tarot terms, plainly explained")), "Picture2");
+    Picture2 = named(new QLabel(QStringLiteral("Learn the cards with us")), "Picture2");
     Picture2->setStyleSheet(QStringLiteral("color: #5b5566; font-style: italic; padding-right: 8px;"));
-    Label61 = PromoLabel(QStringLiteral("Our home page"), "Label61");
-    Label4 = PromoLabel(QStringLiteral("Also from us: Lumadex Journal"), "Label4");
+    Label61 = PromoLabel(QStringLiteral("Home page"), "Label61");
+    Label4 = PromoLabel(QStringLiteral("Try Lumadex Journal"), "Label4");
     auto* spacer = new QWidget;
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     TB->addWidget(Picture1);
