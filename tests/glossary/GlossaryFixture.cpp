@@ -1,10 +1,13 @@
 #include "GlossaryFixture.h"
 
 #include "Fixtures.h"
+#include "glossary/frmPB.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QImage>
+#include <QTimer>
 
 #include <sqlite3.h>
 
@@ -114,6 +117,20 @@ QStringList GlossaryRows(const QString& path) {
     }
     sqlite3_close(db);
     return rows;
+}
+
+void DriveProgressWindowWhenShown(int* ticks) {
+    QTimer::singleShot(0, [ticks] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<frmPB*>(widget);
+            if (!progress || !progress->isVisible())
+                continue;
+            while (progress->isVisible() && *ticks < 100) {
+                progress->Timer1_Timer();
+                ++*ticks;
+            }
+        }
+    });
 }
 
 } // namespace lumadex::test

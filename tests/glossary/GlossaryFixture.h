@@ -15,4 +15,7 @@ void BuildFixtureProgramFolder(const QString& folder);
 // The rows of a glossary file as "Key|Link|Names", in table order.
 QStringList GlossaryRows(const QString& path);
 
+// Runs the progress window through its ticks as soon as it is up, instead of waiting five seconds; counts them.
+void DriveProgressWindowWhenShown(int* ticks);
+
 } // namespace lumadex::test

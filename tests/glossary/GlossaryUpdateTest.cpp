@@ -8,7 +8,7 @@
 #include "GlossaryFixture.h"
 #include "TestPlatform.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QProgressBar>
 #include <QTimer>
@@ -161,21 +161,6 @@ TEST_F(GlossaryUpdateTest, AHugeUpdateMergesCompletely) {
     EXPECT_EQ(rows.last(), QStringLiteral("Term 100000|l:t100000|astro"));
 }
 
-// Runs the progress window through its ticks as soon as it is up, instead of waiting five seconds.
-void driveProgressWindow(int* ticks) {
-    QTimer::singleShot(0, [ticks] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* progress = qobject_cast<frmPB*>(widget);
-            if (!progress || !progress->isVisible())
-                continue;
-            while (progress->isVisible() && *ticks < 100) {
-                progress->Timer1_Timer();
-                ++*ticks;
-            }
-        }
-    });
-}
-
 TEST_F(GlossaryUpdateTest, UpdateCommandTellsTheOutcome) {
     test::ExecSql(file("good.dll"), {GlossaryTable, "INSERT INTO tarot VALUES ('Swords', 'l:swords', 'astro')"});
     test::ExecSql(file("wrong.dll"), {GlossaryTable, "INSERT INTO tarot VALUES ('Swords', 'l:swords', 'zodiac')"});
@@ -201,7 +186,7 @@ TEST_F(GlossaryUpdateTest, UpdateCommandTellsTheOutcome) {
         test::recorder().openAnswers.push_back(*c.chosen ? file(c.chosen) : QString());
         int ticks = 0;
         bool repainted = false;
-        driveProgressWindow(&ticks);
+        test::DriveProgressWindowWhenShown(&ticks);
         RunGlossaryUpdate(nullptr, [&] { repainted = true; });
         QCoreApplication::processEvents(); // let the driver run when no progress window opened
         ASSERT_EQ(test::recorder().dialogs.size(), 1u);

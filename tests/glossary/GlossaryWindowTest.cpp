@@ -5,6 +5,7 @@
 #include "glossary/WebSearch.h"
 #include "glossary/frmMainOfDict.h"
 #include "glossary/modDict.h"
+#include "platform/ClickableLabel.h"
 #include "platform/Navigation.h"
 #include "platform/modHelp.h"
 
@@ -14,12 +15,10 @@
 #include "WebViewHelpers.h"
 
 #include <QApplication>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
-#include "platform/ClickableLabel.h"
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -27,9 +26,9 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
-#include <QWidgetAction>
 #include <QTreeView>
 #include <QWebEngineView>
+#include <QWidgetAction>
 
 #include <gtest/gtest.h>
 
@@ -273,6 +272,37 @@ TEST_F(GlossaryWindowTest, DisplayMessagesForAnEmptyBoxOrAnEmptyList) {
     panel()->cmdDisplay->click();
     EXPECT_EQ(messages(), QStringList({NotFound, EnterSearchTerm}));
     EXPECT_EQ(panel()->listedTerms(), test::FixtureTerms()); // each term exactly once
+}
+
+TEST_F(GlossaryWindowTest, MessagesLeaveTheFocusInTheSearchBox) {
+    MDI* window = openAndWait();
+    QApplication::setActiveWindow(window);
+    panel()->cmdSearch->setFocus();
+    panel()->cmdSearch->click();
+    EXPECT_EQ(messages(), QStringList{EnterSearchTerm});
+    EXPECT_TRUE(panel()->txtKey->hasFocus());
+    panel()->optWildCard->setFocus();
+    panel()->optWildCard->click(); // a mode change also puts the focus in the box, and lists nothing new
+    EXPECT_TRUE(panel()->txtKey->hasFocus());
+    EXPECT_EQ(panel()->listedTerms(), test::FixtureTerms());
+}
+
+TEST_F(GlossaryWindowTest, UpdateAddsTermsTheListShowsOnceItIsFilledAgain) {
+    MDI* window = openAndWait();
+    const QString update = folder.file(QStringLiteral("update.dll"));
+    test::ExecSql(update, {"CREATE TABLE tarot (\"Key\" TEXT, Link TEXT, Names TEXT)",
+                           "INSERT INTO tarot VALUES ('Zodiac Spread', 'lumadex:glossary/zodiac-spread', 'astro')"});
+    test::recorder().openAnswers.push_back(update);
+    int ticks = 0;
+    test::DriveProgressWindowWhenShown(&ticks);
+    window->mnuUpdate->trigger();
+    EXPECT_EQ(ticks, 51);
+    EXPECT_EQ(messages(),
+              QStringList{QStringLiteral("Dirav Urazevedoz Successfully Updated\rPlease restart dictionary ")});
+    EXPECT_EQ(panel()->listedTerms(), test::FixtureTerms());
+    panel()->txtKey->setText(QStringLiteral("x"));
+    panel()->txtKey->clear();
+    EXPECT_EQ(panel()->listedTerms(), test::FixtureTerms() + QStringList{QStringLiteral("Zodiac Spread")});
 }
 
 TEST_F(GlossaryWindowTest, OfflineShowsTheNoticeInsteadOfTheView) {
