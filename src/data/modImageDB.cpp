@@ -16,8 +16,10 @@ QString& tempFolderText() {
 }
 
 bool writeWhole(const QString& path, const QByteArray& bytes) {
+    // The file was made empty a moment ago. Opening it without truncation matters: on ext4 a file truncated
+    // on open is flushed to the disk when it closes, which would make every picture wait for the disk.
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file.open(QIODevice::ReadWrite))
         return false;
     const bool written = file.write(bytes) == bytes.size();
     file.close();
