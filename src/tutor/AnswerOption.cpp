@@ -1,5 +1,6 @@
 #include "tutor/AnswerOption.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QStyleOptionButton>
 
@@ -19,10 +20,20 @@ int AnswerOption::indicatorSpace() const {
 }
 
 int AnswerOption::heightForWidth(int width) const {
+    // Laying out a long meaning is the slow part of a question, and a test shows each meaning many times.
+    static QHash<QString, int> measured;
+    const QString key = font().key() + QLatin1Char('|') + QString::number(width) + QLatin1Char('|') + text();
+    const auto known = measured.constFind(key);
+    if (known != measured.constEnd())
+        return known.value();
     const QRect bounds =
         fontMetrics().boundingRect(QRect(0, 0, qMax(1, width - indicatorSpace()), 100000), Qt::TextWordWrap, text());
     const int indicator = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, this);
-    return qMax(bounds.height(), indicator) + 2;
+    const int height = qMax(bounds.height(), indicator) + 2;
+    if (measured.size() > 4096)
+        measured.clear();
+    measured.insert(key, height);
+    return height;
 }
 
 // The page sets the height the caption needs at the option's width as its minimum height.

@@ -81,12 +81,16 @@ QString drawKeyword(QuizRandom& random, const QStringList& keywords) {
     return keywords.isEmpty() ? QString() : keywords[row];
 }
 
-int distinctUsable(const QStringList& keywords, const QSet<QString>& excluded) {
+// Whether `keywords` holds at least `needed` distinct non-empty words outside `excluded`; stops counting there.
+bool hasDistinct(const QStringList& keywords, const QSet<QString>& excluded, int needed) {
     QSet<QString> usable;
-    for (const QString& keyword : keywords)
+    for (const QString& keyword : keywords) {
+        if (usable.size() >= needed)
+            break;
         if (!keyword.isEmpty() && !excluded.contains(keyword))
             usable.insert(keyword);
-    return int(usable.size());
+    }
+    return usable.size() >= needed;
 }
 
 } // namespace
@@ -95,7 +99,7 @@ std::optional<KeywordDraw> DrawKeywordQuestion(QuizRandom& random, const QuizLev
                                                const QStringList& ownKeywords, const QStringList& otherKeywords) {
     const QSet<QString> own(ownKeywords.begin(), ownKeywords.end());
     // Checked first: with too few keywords to choose from, the draws below would never end.
-    if (distinctUsable(ownKeywords, {}) < level.answers || distinctUsable(otherKeywords, own) < level.boxes)
+    if (!hasDistinct(ownKeywords, {}, level.answers) || !hasDistinct(otherKeywords, own, level.boxes))
         return std::nullopt;
 
     KeywordDraw draw;

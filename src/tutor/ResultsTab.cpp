@@ -55,7 +55,8 @@ bool ResultsTab::ShowTestReport(bool descriptionTest) {
     std::vector<AnsweredQuestion> answers;
     try {
         Recordset cards;
-        OpenQuery(cards, state.connection, QStringLiteral("SELECT * FROM tblCards"));
+        // Every card, whatever the selection; only the names are needed, not the pictures.
+        OpenQuery(cards, state.connection, QStringLiteral("SELECT ID, Name FROM tblCards"));
         for (size_t i = 0; i < test.askedIds.size(); ++i) {
             cards.MoveFirst();
             cards.SetFilter(QStringLiteral("ID=%1").arg(test.askedIds[i]));
