@@ -211,8 +211,12 @@ void MDI::MDIForm_Resize() {
 }
 
 bool MDI::eventFilter(QObject* watched, QEvent* event) {
-    const bool area = watched == MDIClient->viewport() && event->type() == QEvent::Resize;
-    const bool window = watched == browserWindow && (event->type() == QEvent::Resize || event->type() == QEvent::Move);
+    // The filter watches the area's viewport and the browser's subwindow. The subwindow is recognised by its type,
+    // which it no longer has while it is being destroyed, so no pointer to it is looked at then.
+    const bool resized = event->type() == QEvent::Resize;
+    const bool moved = event->type() == QEvent::Move;
+    const bool area = resized && watched == MDIClient->viewport();
+    const bool window = (resized || moved) && qobject_cast<QMdiSubWindow*>(watched) != nullptr;
     if (area || window)
         MDIForm_Resize();
     return QMainWindow::eventFilter(watched, event);
