@@ -82,7 +82,12 @@ bool KeyMatcher::matches(const QString& key) const {
     const QChar* p = pattern.constData();
     const qsizetype n = key.size();
     const qsizetype m = pattern.size();
-    auto lowered = [](QChar c) { return char16_t(QChar::toLower(c.unicode())); };
+    auto lowered = [](QChar c) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) // most terms are plain ASCII: no table lookup
+            return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
+        return char16_t(QChar::toLower(u));
+    };
     switch (mode) {
     case SearchMode::Exact:
         if (n < m)
