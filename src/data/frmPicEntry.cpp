@@ -146,9 +146,9 @@ void frmPicEntry::cmdSetPicture_Click() {
                               MsgIcon::Exclamation, MsgButtons::Ok);
         return;
     }
-    FileDialogSpec spec;
-    spec.filter = QStringLiteral("All Picture files (*.bmp *.jpg *.jpe *.jpeg *.gif *.png)");
-    const QString file = platform().openFileName(this, spec);
+    FileDialogSpec dialog;
+    dialog.filter = QStringLiteral("All Picture files (*.bmp *.jpg *.jpe *.jpeg *.gif *.png)");
+    const QString file = platform().openFileName(this, dialog);
     if (file.isEmpty())
         return;
     const QImage image(file);

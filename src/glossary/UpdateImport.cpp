@@ -16,9 +16,9 @@ void tell(QWidget* owner, const QString& text, MsgIcon icon = MsgIcon::Informati
 } // namespace
 
 void RunGlossaryUpdate(QWidget* owner, const std::function<void()>& afterProgress) {
-    FileDialogSpec spec;
-    spec.filter = QStringLiteral("Glossary update files (*.dll);;All files (*)");
-    const QString file = platform().openFileName(owner, spec);
+    FileDialogSpec dialog;
+    dialog.filter = QStringLiteral("Glossary update files (*.dll);;All files (*)");
+    const QString file = platform().openFileName(owner, dialog);
     if (file.isEmpty())
         return;
 

@@ -93,14 +93,14 @@ bool anotherInstanceRunning() {
 void InstallDesktopPlatform() {
     Platform& p = platform();
     p.messageBox = showMessage;
-    p.openFileName = [](QWidget* owner, const FileDialogSpec& spec) {
-        return QFileDialog::getOpenFileName(owner, spec.title, spec.fileName, spec.filter);
+    p.openFileName = [](QWidget* owner, const FileDialogSpec& dialog) {
+        return QFileDialog::getOpenFileName(owner, dialog.title, dialog.fileName, dialog.filter);
     };
-    p.saveFileName = [](QWidget* owner, const FileDialogSpec& spec) {
+    p.saveFileName = [](QWidget* owner, const FileDialogSpec& dialog) {
         QFileDialog::Options options;
-        if (!spec.confirmOverwrite)
+        if (!dialog.confirmOverwrite)
             options |= QFileDialog::DontConfirmOverwrite;
-        return QFileDialog::getSaveFileName(owner, spec.title, spec.fileName, spec.filter, nullptr, options);
+        return QFileDialog::getSaveFileName(owner, dialog.title, dialog.fileName, dialog.filter, nullptr, options);
     };
     p.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     p.hasInternetConnection = hasConnection;

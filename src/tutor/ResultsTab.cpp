@@ -77,11 +77,11 @@ bool ResultsTab::ShowTestReport(bool descriptionTest) {
 }
 
 void ResultsTab::Command5_Click() {
-    FileDialogSpec spec;
-    spec.title = QStringLiteral("Save Current Result");
-    spec.filter = QStringLiteral("Text file (*.txt)");
-    spec.confirmOverwrite = true;
-    const QString fileName = platform().saveFileName(this, spec);
+    FileDialogSpec dialog;
+    dialog.title = QStringLiteral("Save Current Result");
+    dialog.filter = QStringLiteral("Text file (*.txt)");
+    dialog.confirmOverwrite = true;
+    const QString fileName = platform().saveFileName(this, dialog);
     if (fileName.isEmpty())
         return;
     // The shown text has plain line ends; the file gets the report's CR LF, in UTF-8.

@@ -35,12 +35,12 @@ void InstallRecordingPlatform() {
         queue.pop_front();
         return answer;
     };
-    p.openFileName = [answerFrom](QWidget*, const FileDialogSpec& spec) {
-        recorder().dialogs.push_back(spec);
+    p.openFileName = [answerFrom](QWidget*, const FileDialogSpec& dialog) {
+        recorder().dialogs.push_back(dialog);
         return answerFrom(recorder().openAnswers);
     };
-    p.saveFileName = [answerFrom](QWidget*, const FileDialogSpec& spec) {
-        recorder().dialogs.push_back(spec);
+    p.saveFileName = [answerFrom](QWidget*, const FileDialogSpec& dialog) {
+        recorder().dialogs.push_back(dialog);
         return answerFrom(recorder().saveAnswers);
     };
     p.openUrl = [](const QUrl& url) { recorder().openedUrls.push_back(url); };
