@@ -1,5 +1,6 @@
 #include "data/modDB.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <sqlite3.h>
@@ -17,6 +18,7 @@ struct ConnectionData {
     QString connectionString;
     int cursorLocation = 3; // client side: every row is fetched at open
     sqlite3* db = nullptr;
+    qint64 fileSize = 0; // an upper bound for what one query can read, to size the arena once
     ~ConnectionData() {
         if (db)
             sqlite3_close_v2(db);
@@ -197,6 +199,7 @@ void OpenDatabase(Connection& connection, const QString& path) {
         throw DbError(QStringLiteral("Cannot open the database %1: %2").arg(file, error.message()));
     }
     connection.d->db = db;
+    connection.d->fileSize = QFileInfo(file).size();
 }
 
 void ExecuteInTransaction(const Connection& connection, const std::function<void()>& work) {
@@ -219,26 +222,27 @@ void ExecuteInTransaction(const Connection& connection, const std::function<void
 namespace {
 
 void storeCell(RecordsetData& d, Cell& cell, sqlite3_stmt* stmt, int col) {
-    switch (sqlite3_column_type(stmt, col)) {
+    // One call into the statement per cell; the value's own accessors are cheaper than the column ones.
+    sqlite3_value* value = sqlite3_column_value(stmt, col);
+    switch (sqlite3_value_type(value)) {
     case SQLITE_INTEGER:
         cell.type = CellInteger;
-        cell.number = sqlite3_column_int64(stmt, col);
+        cell.number = sqlite3_value_int64(value);
         break;
     case SQLITE_FLOAT: {
         cell.type = CellReal;
-        const double value = sqlite3_column_double(stmt, col);
-        std::memcpy(&cell.number, &value, sizeof value);
+        const double number = sqlite3_value_double(value);
+        std::memcpy(&cell.number, &number, sizeof number);
         break;
     }
     case SQLITE_TEXT:
     case SQLITE_BLOB: {
-        const bool text = sqlite3_column_type(stmt, col) == SQLITE_TEXT;
+        const bool text = sqlite3_value_type(value) == SQLITE_TEXT;
         // Ask for the bytes before their length, as the engine wants it.
-        const void* data =
-            text ? static_cast<const void*>(sqlite3_column_text(stmt, col)) : sqlite3_column_blob(stmt, col);
+        const void* data = text ? static_cast<const void*>(sqlite3_value_text(value)) : sqlite3_value_blob(value);
         cell.type = text ? CellText : CellBlob;
         cell.offset = quint32(d.arena.size());
-        cell.length = quint32(sqlite3_column_bytes(stmt, col));
+        cell.length = quint32(sqlite3_value_bytes(value));
         d.arena.append(static_cast<const char*>(data), cell.length);
         break;
     }
@@ -288,6 +292,8 @@ void OpenQuery(Recordset& recordset, const Connection& connection, const QString
     sqlite3_stmt* stmt = statement->stmt;
 
     d.columns = sqlite3_column_count(stmt) - first;
+    // Growing the arena row by row copies it again and again; the file's size bounds what the rows can hold.
+    d.arena.reserve(size_t(qBound<qint64>(0, connection.d->fileSize, qint64(256) << 20)));
     for (int col = 0; col < d.columns; ++col) {
         const QString name = QString::fromUtf8(sqlite3_column_name(stmt, col + first));
         d.names << name;
