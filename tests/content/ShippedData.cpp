@@ -28,12 +28,6 @@ template <typename Visit> void forEachRow(Recordset& rs, Visit visit) {
         visit(rs);
 }
 
-QString folderFromEnvironment(const char* name) {
-    const QString folder = qEnvironmentVariable(name);
-    if (folder.isEmpty())
-        throw std::runtime_error(std::string(name) + " is not set; run the tests through CTest");
-    return folder;
-}
 
 QStringList attributeValues(const QString& html, const QString& attributes) {
     static const QString pattern = QStringLiteral("\\b(?:%1)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')");
@@ -49,10 +43,10 @@ QStringList attributeValues(const QString& html, const QString& attributes) {
 } // namespace
 
 QString SourceDir() {
-    return folderFromEnvironment("LUMADEX_SOURCE_DIR");
+    return QStringLiteral(LUMADEX_SOURCE_DIR);
 }
 QString BinDir() {
-    return folderFromEnvironment("LUMADEX_BIN_DIR");
+    return QStringLiteral(LUMADEX_BIN_DIR);
 }
 
 const std::vector<CardRow>& ShippedCards() {
