@@ -106,8 +106,9 @@ void frmMain::startTestFromSettings() {
 void frmMain::endTest() {
     SSTab1->setCurrentIndex(4);
     SSTab1->setTabEnabled(4, true);
-    resultsTab->ShowTestReport(settingsTab->isDescriptionTest());
-    platform().messageBox(this, QStringLiteral("Test Complete"), MsgIcon::Information, MsgButtons::Ok);
+    // A report that could not be written has already said so; "Test Complete" would then claim too much.
+    if (resultsTab->ShowTestReport(settingsTab->isDescriptionTest()))
+        platform().messageBox(this, QStringLiteral("Test Complete"), MsgIcon::Information, MsgButtons::Ok);
 }
 
 void frmMain::mnuTabGoals_Click() {
