@@ -97,29 +97,44 @@ void harden(sqlite3* db) {
     exec(db, "PRAGMA trusted_schema=OFF");
 }
 
-void bindValue(sqlite3_stmt* stmt, int slot, const QVariant& value) {
-    if (value.isNull() || !value.isValid()) {
-        sqlite3_bind_null(stmt, slot);
-        return;
-    }
+// How a value the program wrote is stored: the one place that maps Qt's types to the engine's.
+CellType storageType(const QVariant& value) {
+    if (!value.isValid() || value.isNull())
+        return CellNull;
     switch (value.typeId()) {
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::UInt:
     case QMetaType::ULongLong:
     case QMetaType::Bool:
-        sqlite3_bind_int64(stmt, slot, value.toLongLong());
-        break;
+        return CellInteger;
     case QMetaType::Double:
     case QMetaType::Float:
+        return CellReal;
+    case QMetaType::QByteArray:
+        return CellBlob;
+    default:
+        return CellText;
+    }
+}
+
+void bindValue(sqlite3_stmt* stmt, int slot, const QVariant& value) {
+    switch (storageType(value)) {
+    case CellNull:
+        sqlite3_bind_null(stmt, slot);
+        break;
+    case CellInteger:
+        sqlite3_bind_int64(stmt, slot, value.toLongLong());
+        break;
+    case CellReal:
         sqlite3_bind_double(stmt, slot, value.toDouble());
         break;
-    case QMetaType::QByteArray: {
+    case CellBlob: {
         const QByteArray bytes = value.toByteArray();
         sqlite3_bind_blob64(stmt, slot, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
         break;
     }
-    default: {
+    case CellText: {
         const QByteArray text = value.toString().toUtf8();
         sqlite3_bind_text64(stmt, slot, text.constData(), sqlite3_uint64(text.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
     }
@@ -441,30 +456,23 @@ QVariant Recordset::cell(int row, int col) const {
 void Recordset::setCell(int row, int col, const QVariant& value) {
     Cell& c = d->cells[size_t(row) * size_t(d->columns) + size_t(col)];
     c = Cell();
-    if (!value.isValid() || value.isNull())
+    c.type = storageType(value);
+    switch (c.type) {
+    case CellNull:
         return;
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Bool:
-        c.type = CellInteger;
+    case CellInteger:
         c.number = value.toLongLong();
         return;
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        c.type = CellReal;
+    case CellReal: {
         const double number = value.toDouble();
         std::memcpy(&c.number, &number, sizeof number);
         return;
     }
-    default:
+    case CellBlob:
+    case CellText:
         break;
     }
-    const bool bytes = value.typeId() == QMetaType::QByteArray;
-    const QByteArray data = bytes ? value.toByteArray() : value.toString().toUtf8();
-    c.type = bytes ? CellBlob : CellText;
+    const QByteArray data = c.type == CellBlob ? value.toByteArray() : value.toString().toUtf8();
     c.offset = quint32(d->arena.size());
     c.length = quint32(data.size());
     d->arena.append(data.constData(), size_t(data.size()));

@@ -10,38 +10,40 @@
 #include <QPixmap>
 #include <QStyle>
 
+#include <functional>
+
 namespace lumadex {
 
 namespace {
 
-// A magnifying glass, drawn at the sizes a toolbar asks for.
-QIcon magnifier(const QColor& ink) {
+// An icon drawn at the sizes a toolbar asks for; `draw` works on a 16-unit square.
+QIcon drawnIcon(const std::function<void(QPainter&, qreal unit)>& draw) {
     QIcon icon;
     for (int size : {16, 24, 32}) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
-        const qreal unit = size / 16.0;
-        painter.setPen(QPen(ink, 1.6 * unit, Qt::SolidLine, Qt::RoundCap));
-        painter.setBrush(QColor(255, 255, 255, 160));
-        painter.drawEllipse(QRectF(2 * unit, 2 * unit, 8.5 * unit, 8.5 * unit));
-        painter.setPen(QPen(ink, 2.6 * unit, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(9.6 * unit, 9.6 * unit), QPointF(13.6 * unit, 13.6 * unit));
+        draw(painter, size / 16.0);
         icon.addPixmap(pixmap);
     }
     return icon;
 }
 
+// A magnifying glass.
+QIcon magnifier(const QColor& ink) {
+    return drawnIcon([ink](QPainter& painter, qreal unit) {
+        painter.setPen(QPen(ink, 1.6 * unit, Qt::SolidLine, Qt::RoundCap));
+        painter.setBrush(QColor(255, 255, 255, 160));
+        painter.drawEllipse(QRectF(2 * unit, 2 * unit, 8.5 * unit, 8.5 * unit));
+        painter.setPen(QPen(ink, 2.6 * unit, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(9.6 * unit, 9.6 * unit), QPointF(13.6 * unit, 13.6 * unit));
+    });
+}
+
 // A house with a pitched roof and a door.
 QIcon house(const QColor& ink) {
-    QIcon icon;
-    for (int size : {16, 24, 32}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const qreal unit = size / 16.0;
+    return drawnIcon([ink](QPainter& painter, qreal unit) {
         QPainterPath roof;
         roof.moveTo(1.5 * unit, 8 * unit);
         roof.lineTo(8 * unit, 2 * unit);
@@ -54,9 +56,7 @@ QIcon house(const QColor& ink) {
         painter.setBrush(ink);
         painter.setPen(Qt::NoPen);
         painter.drawRect(QRectF(6.8 * unit, 10 * unit, 2.4 * unit, 4 * unit));
-        icon.addPixmap(pixmap);
-    }
-    return icon;
+    });
 }
 
 } // namespace
