@@ -14,6 +14,18 @@ namespace lumadex {
 
 namespace {
 
+// One column of the tab: its frames from the top, the rest of the height left empty.
+QWidget* stackedColumn(std::initializer_list<QWidget*> frames) {
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    for (QWidget* frame : frames)
+        layout->addWidget(frame);
+    layout->addStretch(1);
+    return column;
+}
+
 template <typename W> W* named(W* widget, const QString& name) {
     widget->setObjectName(name);
     return widget;
@@ -101,12 +113,7 @@ QWidget* SettingsTab::buildObjectives() {
     layout->addSpacing(10);
     layout->addWidget(Label21);
 
-    auto* column = new QWidget;
-    auto* columnLayout = new QVBoxLayout(column);
-    columnLayout->setContentsMargins(0, 0, 0, 0);
-    columnLayout->addWidget(Frame4);
-    columnLayout->addStretch(1);
-    return column;
+    return stackedColumn({Frame4});
 }
 
 QWidget* SettingsTab::buildTestOptions() {
@@ -142,14 +149,7 @@ QWidget* SettingsTab::buildTestOptions() {
     optDifficulty[0]->setChecked(true);
     levelLayout->addWidget(Label19);
 
-    auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
-    layout->addWidget(Frame2);
-    layout->addWidget(Frame1);
-    layout->addStretch(1);
-    return column;
+    return stackedColumn({Frame2, Frame1});
 }
 
 QWidget* SettingsTab::buildShortcuts() {
@@ -179,14 +179,7 @@ QWidget* SettingsTab::buildShortcuts() {
     startup->addWidget(chkSysTray);
     startup->addWidget(Label14);
 
-    auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
-    layout->addWidget(fraDictionary);
-    layout->addWidget(fraSystemTray);
-    layout->addStretch(1);
-    return column;
+    return stackedColumn({fraDictionary, fraSystemTray});
 }
 
 } // namespace lumadex
