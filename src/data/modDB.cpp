@@ -57,6 +57,7 @@ struct RecordsetData {
     bool adding = false;
     std::vector<QVariant> pending; // the new row between AddNew and Update
     std::vector<bool> dirty;       // columns changed on the current row
+    bool edited = false;           // any of them: checked on every move, so kept apart
     std::vector<bool> chunked;     // columns that received a chunk on the current row
 
     int count() const { return filtered ? int(visible.size()) : rows; }
@@ -511,6 +512,7 @@ void Recordset::SetValue(const QString& name, const QVariant& value) {
         setCell(currentRow(), col, value);
     }
     d->dirty[size_t(col)] = true;
+    d->edited = true;
 }
 
 Field Recordset::Fields(const QString& name) {
@@ -527,10 +529,10 @@ void Recordset::AddNew() {
     d->pending.assign(size_t(d->columns), QVariant());
 }
 
+// Moving away writes what was changed on the row, as the client cursor does; Update also ends the chunk run.
 void Recordset::leaveRow() {
-    if (d->adding || std::find(d->dirty.begin(), d->dirty.end(), true) != d->dirty.end())
+    if (d->adding || d->edited)
         Update();
-    d->chunked.assign(size_t(d->columns), false);
 }
 
 void Recordset::Update() {
@@ -584,6 +586,7 @@ void Recordset::Update() {
             throw DbError(engineMessage(db));
     }
     d->dirty.assign(size_t(d->columns), false);
+    d->edited = false;
     d->chunked.assign(size_t(d->columns), false);
 }
 
@@ -621,6 +624,7 @@ void Field::AppendChunk(const QByteArray& bytes) {
     else
         rs->setCell(rs->currentRow(), column, value);
     d.dirty[size_t(column)] = true;
+    d.edited = true;
     d.chunked[size_t(column)] = true;
 }
 
