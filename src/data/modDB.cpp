@@ -316,7 +316,7 @@ void OpenQuery(Recordset& recordset, const Connection& connection, const QString
     }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        d.rowids.push_back(first ? sqlite3_column_int64(stmt, 0) : 0);
+        d.rowids.push_back(first ? sqlite3_value_int64(sqlite3_column_value(stmt, 0)) : 0);
         const size_t base = d.cells.size();
         d.cells.resize(base + size_t(d.columns));
         for (int col = 0; col < d.columns; ++col)
