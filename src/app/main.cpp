@@ -7,8 +7,7 @@
 #include <QApplication>
 #include <QIcon>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     lumadex::RegisterEntryScheme(); // the web engine must know the scheme before the application exists
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumadex"));

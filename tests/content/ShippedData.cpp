@@ -28,7 +28,6 @@ template <typename Visit> void forEachRow(Recordset& rs, Visit visit) {
         visit(rs);
 }
 
-
 QStringList attributeValues(const QString& html, const QString& attributes) {
     static const QString pattern = QStringLiteral("\\b(?:%1)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')");
     const QRegularExpression re(pattern.arg(attributes), QRegularExpression::CaseInsensitiveOption);
