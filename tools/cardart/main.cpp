@@ -4,6 +4,7 @@
 // sources give the same bytes.
 #include "CardFrame.h"
 #include "CardList.h"
+#include "Palette.h"
 #include "Style.h"
 
 #include <QBuffer>
@@ -56,7 +57,7 @@ int main(int argc, char** argv) {
         if (!QDir().mkpath(args[2]))
             throw std::runtime_error("cannot create " + args[2].toStdString());
         for (const cardart::CardFace& face : cardart::ReadCardFaces(args[1])) {
-            const QByteArray bytes = pngBytes(cardart::PaintCard(face));
+            const QByteArray bytes = pngBytes(cardart::WithPalette(cardart::PaintCard(face)));
             if (bytes.size() > MaxPictureBytes)
                 throw std::runtime_error(QStringLiteral("the picture of %1 takes %2 bytes, more than the limit of %3")
                                              .arg(face.name)
