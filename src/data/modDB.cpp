@@ -179,7 +179,11 @@ void OpenQuery(Recordset& recordset, const Connection& connection, const QString
 
     d.columns = sqlite3_column_count(stmt) - first;
     // Growing the arena row by row copies it again and again; the file's size bounds what the rows can hold.
-    d.arena.reserve(size_t(qBound<qint64>(0, connection.d->fileSize, qint64(256) << 20)));
+    const qint64 bound = qBound<qint64>(0, connection.d->fileSize, qint64(256) << 20);
+    d.arena.reserve(size_t(bound));
+    // Likewise the cells: a stored row takes some tens of bytes, so this is ample; untouched capacity costs nothing.
+    d.cells.reserve(size_t(bound / 32 + 1) * size_t(qMax(d.columns, 1)));
+    d.rowids.reserve(size_t(bound / 32 + 1));
     for (int col = 0; col < d.columns; ++col) {
         const QString name = QString::fromUtf8(sqlite3_column_name(stmt, col + first));
         d.names << name;

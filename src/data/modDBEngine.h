@@ -28,10 +28,15 @@ struct ConnectionData {
 enum CellType : quint8 { CellNull, CellInteger, CellReal, CellText, CellBlob };
 
 // One value of a row. Text and bytes live in the record set's arena, so a large table costs few allocations.
+// 16 bytes: a number, or where its bytes lie in the arena, never both.
 struct Cell {
-    qint64 number = 0;
-    quint32 offset = 0;
-    quint32 length = 0;
+    union {
+        qint64 number = 0;
+        struct {
+            quint32 offset;
+            quint32 length;
+        };
+    };
     CellType type = CellNull;
 };
 
