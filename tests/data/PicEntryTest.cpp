@@ -5,7 +5,6 @@
 #include "Fixtures.h"
 #include "TestPlatform.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -19,11 +18,7 @@ namespace {
 QByteArray png(QColor colour) {
     QImage image(30, 50, QImage::Format_RGB32);
     image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return test::PngBytes(image);
 }
 
 const char* const CardTable = "CREATE TABLE tblCards (ID INTEGER PRIMARY KEY, Name TEXT NOT NULL, \"Group\" INTEGER, "

@@ -4,7 +4,6 @@
 
 #include "Fixtures.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
 
@@ -17,11 +16,7 @@ namespace {
 QByteArray png(QColor colour) {
     QImage image(20, 30, QImage::Format_RGB32);
     image.fill(colour);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return test::PngBytes(image);
 }
 
 TEST(PictureImportPlan, MatchesByNameOrIdAndReportsWhatItCannotUse) {

@@ -4,7 +4,6 @@
 #include "glossary/frmPB.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QTimer>
@@ -51,11 +50,7 @@ QByteArray hexBlob(const QByteArray& bytes) {
 QByteArray pictureBytes() {
     QImage image(40, 70, QImage::Format_RGB32);
     image.fill(QColor(0x6a, 0x3d, 0x87));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return PngBytes(image);
 }
 
 void run(const QString& path, const QByteArray& sql) {

@@ -2,6 +2,7 @@
 
 #include "platform/modGlobals.h"
 
+#include <QBuffer>
 #include <QFile>
 
 #include <sqlite3.h>
@@ -29,6 +30,14 @@ void ExecSql(const QString& path, std::initializer_list<const char*> statements)
         sqlite3_free(error);
     }
     sqlite3_close(db);
+}
+
+QByteArray PngBytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -22,6 +23,9 @@ private:
 
 // Runs SQL statements against a new or existing SQLite file (test fixtures only).
 void ExecSql(const QString& path, std::initializer_list<const char*> statements);
+
+// The bytes of a PNG file holding `image`.
+QByteArray PngBytes(const QImage& image);
 
 // Writes a small file of arbitrary bytes.
 void WriteBytes(const QString& path, const QByteArray& bytes);

@@ -1,12 +1,13 @@
 #include "TutorFixture.h"
 
+#include "Fixtures.h"
+
 #include "TestPlatform.h"
 #include "platform/Navigation.h"
 #include "platform/modSettings.h"
 #include "tutor/SettingsTab.h"
 
 #include <QAbstractButton>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QImage>
 #include <QRadioButton>
@@ -28,11 +29,7 @@ QByteArray pictureHex(int id) {
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x)
             image.setPixelColor(x, y, CardColour(id));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes.toHex();
+    return PngBytes(image).toHex();
 }
 
 int groupOf(int id) {

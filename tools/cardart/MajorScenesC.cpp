@@ -74,12 +74,7 @@ void DrawHermit(QPainter& p, QSizeF size) {
 }
 
 void DrawWheel(QPainter& p, QSizeF size) {
-    const qreal w = size.width();
-    p.fillRect(QRectF(QPointF(0, 0), size), QColor(0x8f, 0xb5, 0xdc));
-    DrawCreature(p, QPointF(34, 34), 0);
-    DrawCreature(p, QPointF(w - 34, 34), 1);
-    DrawCreature(p, QPointF(34, 326), 2);
-    DrawCreature(p, QPointF(w - 34, 326), 3);
+    DrawCreatureCorners(p, size);
     const QPointF c(124, 184);
     QPainterPath serpent(QPointF(22, 108));
     serpent.cubicTo(QPointF(44, 140), QPointF(8, 170), QPointF(30, 204));

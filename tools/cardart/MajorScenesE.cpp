@@ -141,12 +141,7 @@ void DrawJudgement(QPainter& p, QSizeF size) {
 }
 
 void DrawWorld(QPainter& p, QSizeF size) {
-    const qreal w = size.width();
-    p.fillRect(QRectF(QPointF(0, 0), size), QColor(0x8f, 0xb5, 0xdc));
-    DrawCreature(p, QPointF(34, 34), 0);
-    DrawCreature(p, QPointF(w - 34, 34), 1);
-    DrawCreature(p, QPointF(34, 326), 2);
-    DrawCreature(p, QPointF(w - 34, 326), 3);
+    DrawCreatureCorners(p, size);
     const QPointF c(124, 180);
     for (int i = 0; i < 36; ++i) {
         const qreal a = qDegreesToRadians(i * 10.0);

@@ -151,4 +151,13 @@ void DrawCreature(QPainter& p, QPointF c, int kind) {
     }
 }
 
+void DrawCreatureCorners(QPainter& p, QSizeF size) {
+    const qreal w = size.width();
+    p.fillRect(QRectF(QPointF(0, 0), size), QColor(0x8f, 0xb5, 0xdc));
+    DrawCreature(p, QPointF(34, 34), 0);
+    DrawCreature(p, QPointF(w - 34, 34), 1);
+    DrawCreature(p, QPointF(34, 326), 2);
+    DrawCreature(p, QPointF(w - 34, 326), 3);
+}
+
 } // namespace cardart

@@ -22,6 +22,8 @@ void Crayfish(QPainter& p, QPointF centre);
 void RisingFigure(QPainter& p, QPointF coffin, qreal scale, const QColor& hair);
 // One of the four living creatures on a cloud: 0 the angel, 1 the eagle, 2 the bull, 3 the lion.
 void DrawCreature(QPainter& p, QPointF centre, int kind);
+// The sky of the Wheel and the World: the four creatures in the corners of a scene `size` large.
+void DrawCreatureCorners(QPainter& p, QSizeF size);
 
 // Objects of particular scenes (SceneProps.cpp).
 
