@@ -1,9 +1,9 @@
 // The glossary's speed: a search from Enter to the filled list over 32,767 terms, beside a bare sqlite3 scan of the
 // same file; and merging an update of 10,000 new terms (with their pages) into a glossary of 20,000.
 #include "glossary/GlossaryUpdate.h"
-#include "glossary/MDI.h"
+#include "glossary/GlossaryWindow.h"
 #include "glossary/SearchPanel.h"
-#include "platform/modGlobals.h"
+#include "platform/ProgramFolder.h"
 
 #include <QApplication>
 #include <QFile>
@@ -87,7 +87,7 @@ BENCHMARK(BM_BareSqliteScan)->Unit(benchmark::kMillisecond);
 // Enter in the search box of a real glossary window: database read, matching, model reset.
 void searchFromEnter(benchmark::State& state, bool wildcard, const QString& text) {
     useBigGlossary();
-    lumadex::MDI window;
+    lumadex::GlossaryWindow window;
     lumadex::SearchPanel* panel = window.picLeft;
     (wildcard ? panel->optWildCard : panel->optExact)->setChecked(true);
     panel->txtKey->setText(text);

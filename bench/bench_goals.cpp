@@ -1,7 +1,7 @@
 // Loading and rewriting a goals.txt of 1,000 goals through the store, as the goals page does after every save.
 #include "goals/GoalFormat.h"
-#include "goals/modGoals.h"
-#include "platform/modGlobals.h"
+#include "goals/GoalsFile.h"
+#include "platform/ProgramFolder.h"
 
 #include <QTemporaryDir>
 

@@ -1,9 +1,9 @@
 // The tutor's work over the shipped learn.dll: opening the deck, one memorize page, building questions, a whole
 // test and its report. Widgets are real and live offscreen; the user's think time is left out.
-#include "data/modDB.h"
-#include "data/modImageDB.h"
+#include "data/Database.h"
+#include "data/CardPictures.h"
 #include "platform/Platform.h"
-#include "platform/modGlobals.h"
+#include "platform/ProgramFolder.h"
 #include "tutor/AnswerOption.h"
 #include "tutor/DeckQuery.h"
 #include "tutor/MemorizeTab.h"

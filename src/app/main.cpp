@@ -1,7 +1,7 @@
 #include "glossary/EntryScheme.h"
-#include "glossary/modDict.h"
+#include "glossary/Glossary.h"
 #include "platform/Platform.h"
-#include "shell/modStartup.h"
+#include "shell/Startup.h"
 #include "tutor/TutorNavigation.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The maintainer's tool for learn.dll: the picture and keyword window, or with --import a whole folder of card
 // pictures stored at once.
 #include "data/PictureImport.h"
-#include "data/frmPicEntry.h"
+#include "data/CardPictureTool.h"
 #include "platform/Platform.h"
-#include "platform/modGlobals.h"
+#include "platform/ProgramFolder.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Lumadex"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/lumadex.svg")));
     lumadex::InstallDesktopPlatform();
-    lumadex::frmPicEntry window;
+    lumadex::CardPictureTool window;
     if (!window.Form_Load())
         return 1;
     window.show();

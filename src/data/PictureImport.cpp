@@ -1,7 +1,7 @@
 #include "data/PictureImport.h"
 
-#include "data/modDB.h"
-#include "data/modImageDB.h"
+#include "data/Database.h"
+#include "data/CardPictures.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,9 +1,9 @@
 #include "glossary/EntryPages.h"
 
-#include "data/modDB.h"
+#include "data/Database.h"
 #include "glossary/GeneratedPages.h"
-#include "glossary/modDict.h"
-#include "platform/modGlobals.h"
+#include "glossary/Glossary.h"
+#include "platform/ProgramFolder.h"
 
 #include <QRegularExpression>
 

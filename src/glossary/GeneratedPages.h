@@ -1,6 +1,6 @@
 #pragma once
 
-#include "glossary/modDict.h"
+#include "glossary/Glossary.h"
 
 #include <QByteArray>
 #include <QHash>

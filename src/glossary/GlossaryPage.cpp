@@ -1,7 +1,7 @@
 #include "glossary/GlossaryPage.h"
 
 #include "glossary/EntryPages.h"
-#include "platform/modGlobals.h"
+#include "platform/ProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "glossary/GlossaryUpdate.h"
 
-#include "data/modDB.h"
+#include "data/Database.h"
 
 #include <QHash>
 #include <QSet>

@@ -1,11 +1,11 @@
 #include "glossary/SearchPanel.h"
 
-#include "data/modDB.h"
+#include "data/Database.h"
 #include "glossary/KeywordListModel.h"
-#include "glossary/MDI.h"
+#include "glossary/GlossaryWindow.h"
 #include "glossary/WebSearch.h"
 #include "platform/Platform.h"
-#include "platform/modHelp.h"
+#include "platform/HelpLinks.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -29,7 +29,7 @@ QString unreadable(const DbError& error) {
 
 } // namespace
 
-SearchPanel::SearchPanel(MDI* owner)
+SearchPanel::SearchPanel(GlossaryWindow* owner)
     : owner(owner) {
     setObjectName(QStringLiteral("picLeft"));
     buildControls();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "glossary/modDict.h"
+#include "glossary/Glossary.h"
 
 #include <QFrame>
 
@@ -13,13 +13,13 @@ class QTreeView;
 namespace lumadex {
 
 class KeywordListModel;
-class MDI;
+class GlossaryWindow;
 
 // The glossary window's left panel (picLeft): the search box, the term list and the three search modes.
 class SearchPanel : public QFrame {
     Q_OBJECT
 public:
-    explicit SearchPanel(MDI* owner);
+    explicit SearchPanel(GlossaryWindow* owner);
 
     QRadioButton* optWildCard;
     QRadioButton* optExact;
@@ -53,7 +53,7 @@ private:
     bool searchList(const QString& text); // false when the glossary could not be read (the user was told)
     void copySelectionToBox();
     void tell(const QString& text);
-    MDI* owner;
+    GlossaryWindow* owner;
 };
 
 } // namespace lumadex

@@ -1,9 +1,9 @@
 #include "glossary/UpdateImport.h"
 
 #include "glossary/GlossaryUpdate.h"
-#include "glossary/frmPB.h"
+#include "glossary/UpdateProgressDialog.h"
 #include "platform/Platform.h"
-#include "platform/modGlobals.h"
+#include "platform/ProgramFolder.h"
 
 namespace lumadex {
 
@@ -43,7 +43,7 @@ void RunGlossaryUpdate(QWidget* owner, const std::function<void()>& afterProgres
     case UpdateResult::Outcome::Merged:
         break;
     }
-    frmPB progress(owner);
+    UpdateProgressDialog progress(owner);
     progress.exec();
     if (afterProgress)
         afterProgress();

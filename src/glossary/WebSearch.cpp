@@ -1,6 +1,6 @@
 #include "glossary/WebSearch.h"
 
-#include "glossary/modDict.h"
+#include "glossary/Glossary.h"
 #include "platform/Platform.h"
 
 namespace lumadex {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "goals/modGoals.h"
+#include "goals/GoalsFile.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "goals/GoalsTab.h"
 
-#include "goals/UserControl1.h"
+#include "goals/GoalDatePicker.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -64,9 +64,9 @@ void GoalsTab::buildControls() {
     Label16->setBuddy(txtGoalDesc);
 
     Label12 = label(QStringLiteral("Goal Starting Date:"), "Label12");
-    mydtpStartingDate = named(new UserControl1, "mydtpStartingDate");
+    mydtpStartingDate = named(new GoalDatePicker, "mydtpStartingDate");
     Label11 = label(QStringLiteral("Goal Ending Date:"), "Label11");
-    mydtpEndingDate = named(new UserControl1, "mydtpEndingDate");
+    mydtpEndingDate = named(new GoalDatePicker, "mydtpEndingDate");
 
     ListView1 = named(new QTreeWidget, "ListView1");
     ListView1->setHeaderLabels({QStringLiteral("Goals")});
@@ -198,10 +198,10 @@ void GoalsTab::connectHandlers() {
     connect(cmdDeleteGoals, &QPushButton::clicked, this, &GoalsTab::cmdDeleteGoals_Click);
     connect(ListView1, &QTreeWidget::itemClicked, this, &GoalsTab::ListView1_ItemClick);
     connect(ListView1, &QTreeWidget::currentItemChanged, this, &GoalsTab::listCurrentChanged);
-    connect(mydtpStartingDate, &UserControl1::DateChanged, this, &GoalsTab::mydtpStartingDate_DateChanged);
-    connect(mydtpEndingDate, &UserControl1::DateChanged, this, &GoalsTab::mydtpEndingDate_DateChanged);
-    connect(mydtpStartingDate, &UserControl1::ValueClamped, this, &GoalsTab::dateClamped);
-    connect(mydtpEndingDate, &UserControl1::ValueClamped, this, &GoalsTab::dateClamped);
+    connect(mydtpStartingDate, &GoalDatePicker::DateChanged, this, &GoalsTab::mydtpStartingDate_DateChanged);
+    connect(mydtpEndingDate, &GoalDatePicker::DateChanged, this, &GoalsTab::mydtpEndingDate_DateChanged);
+    connect(mydtpStartingDate, &GoalDatePicker::ValueClamped, this, &GoalsTab::dateClamped);
+    connect(mydtpEndingDate, &GoalDatePicker::ValueClamped, this, &GoalsTab::dateClamped);
 }
 
 } // namespace lumadex

@@ -17,7 +17,7 @@ class QTreeWidgetItem;
 
 namespace lumadex {
 
-class UserControl1;
+class GoalDatePicker;
 struct GoalFileResult;
 enum class MsgIcon;
 
@@ -36,9 +36,9 @@ public:
     QLabel* Label16;
     QPlainTextEdit* txtGoalDesc;
     QLabel* Label12;
-    UserControl1* mydtpStartingDate;
+    GoalDatePicker* mydtpStartingDate;
     QLabel* Label11;
-    UserControl1* mydtpEndingDate;
+    GoalDatePicker* mydtpEndingDate;
     QTreeWidget* ListView1;               // rows carry "_<position>" (KeyRole) and "<position>" (PositionRole)
     std::array<QPushButton*, 2> optGoals; // objectNames "optGoals(0)" and "optGoals(1)"
     QPushButton* cmdMarkAchived;

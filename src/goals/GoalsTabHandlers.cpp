@@ -4,8 +4,8 @@
 #include "goals/GoalFormat.h"
 #include "goals/GoalMessages.h"
 #include "goals/GoalProgress.h"
-#include "goals/UserControl1.h"
-#include "goals/modGoals.h"
+#include "goals/GoalDatePicker.h"
+#include "goals/GoalsFile.h"
 #include "platform/Platform.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "platform/Platform.h"
 
-#include "platform/modGlobals.h"
+#include "platform/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #include "tutor/MemorizeTab.h"
 
-#include "data/modImageDB.h"
+#include "data/CardPictures.h"
 #include "platform/Platform.h"
 #include "tutor/PictureBox.h"
 #include "tutor/TutorState.h"

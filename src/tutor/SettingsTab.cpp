@@ -1,10 +1,10 @@
 #include "tutor/SettingsTab.h"
 
-#include "data/modDB.h"
+#include "data/Database.h"
 #include "platform/Navigation.h"
 #include "platform/Platform.h"
-#include "platform/modGlobals.h"
-#include "platform/modSettings.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SettingsStore.h"
 #include "tutor/DeckQuery.h"
 #include "tutor/TutorState.h"
 

@@ -2,8 +2,8 @@
 
 #include "platform/Platform.h"
 #include "platform/TrayIcon.h"
-#include "platform/modAutostart.h"
-#include "platform/modSettings.h"
+#include "platform/AutostartEntry.h"
+#include "platform/SettingsStore.h"
 
 #include <QAction>
 #include <QCheckBox>

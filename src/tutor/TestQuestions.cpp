@@ -1,7 +1,7 @@
 // Building the questions of the Take Test page.
 #include "tutor/TestTab.h"
 
-#include "data/modImageDB.h"
+#include "data/CardPictures.h"
 #include "platform/Platform.h"
 #include "tutor/AnswerOption.h"
 #include "tutor/PictureBox.h"

@@ -1,6 +1,6 @@
 #include "tutor/TestReport.h"
 
-#include "platform/modGlobals.h"
+#include "platform/ProgramFolder.h"
 
 #include <algorithm>
 

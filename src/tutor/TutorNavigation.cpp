@@ -2,7 +2,7 @@
 
 #include "platform/Navigation.h"
 #include "tutor/SettingsTab.h"
-#include "tutor/frmMain.h"
+#include "tutor/TutorWindow.h"
 
 #include <QCheckBox>
 #include <QPointer>
@@ -11,28 +11,28 @@ namespace lumadex {
 
 namespace {
 
-QPointer<frmMain>& window() {
-    static QPointer<frmMain> tutor;
+QPointer<TutorWindow>& window() {
+    static QPointer<TutorWindow> tutor;
     return tutor;
 }
 
 void showTutor() {
-    QPointer<frmMain>& tutor = window();
+    QPointer<TutorWindow>& tutor = window();
     if (!tutor)
-        tutor = new frmMain;
+        tutor = new TutorWindow;
     tutor->show();
     tutor->raise();
     tutor->activateWindow();
 }
 
 void uncheckDictionary() {
-    if (frmMain* tutor = window())
+    if (TutorWindow* tutor = window())
         tutor->settingsTab->chkDictionary->setChecked(false);
 }
 
 } // namespace
 
-frmMain* TutorWindow() {
+TutorWindow* CurrentTutorWindow() {
     return window();
 }
 

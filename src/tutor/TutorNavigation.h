@@ -2,13 +2,13 @@
 
 namespace lumadex {
 
-class frmMain;
+class TutorWindow;
 
 // Fills the tutor's members of the navigation record: showing the tutor window (made once, brought forward
 // when open) and unchecking its glossary shortcut box.
 void InstallTutorNavigation();
 
 // The open tutor window, or null.
-frmMain* TutorWindow();
+TutorWindow* CurrentTutorWindow();
 
 } // namespace lumadex

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/modDB.h"
+#include "data/Database.h"
 #include "tutor/QuizDraws.h"
 
 #include <vector>

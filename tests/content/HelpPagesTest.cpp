@@ -1,8 +1,8 @@
 // The help pages of the program folder and the texts that would show unfinished writing.
 #include "ShippedData.h"
 
-#include "platform/modGlobals.h"
-#include "platform/modHelp.h"
+#include "platform/ProgramFolder.h"
+#include "platform/HelpLinks.h"
 
 #include <QDir>
 #include <QDirIterator>

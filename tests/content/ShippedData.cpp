@@ -1,6 +1,6 @@
 #include "ShippedData.h"
 
-#include "data/modDB.h"
+#include "data/Database.h"
 
 #include <QDir>
 #include <QRegularExpression>

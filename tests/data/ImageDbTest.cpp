@@ -1,6 +1,6 @@
-#include "data/modImageDB.h"
+#include "data/CardPictures.h"
 
-#include "data/modDB.h"
+#include "data/Database.h"
 
 #include "Fixtures.h"
 

@@ -1,6 +1,6 @@
 #include "data/PictureImport.h"
 
-#include "data/modDB.h"
+#include "data/Database.h"
 
 #include "Fixtures.h"
 

@@ -1,4 +1,4 @@
-#include "data/modDB.h"
+#include "data/Database.h"
 
 #include "Fixtures.h"
 

@@ -1,7 +1,7 @@
 #include "GlossaryFixture.h"
 
 #include "Fixtures.h"
-#include "glossary/frmPB.h"
+#include "glossary/UpdateProgressDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -117,7 +117,7 @@ QStringList GlossaryRows(const QString& path) {
 void DriveProgressWindowWhenShown(int* ticks) {
     QTimer::singleShot(0, [ticks] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* progress = qobject_cast<frmPB*>(widget);
+            auto* progress = qobject_cast<UpdateProgressDialog*>(widget);
             if (!progress || !progress->isVisible())
                 continue;
             while (progress->isVisible() && *ticks < 100) {

@@ -2,7 +2,7 @@
 // messages and progress window.
 #include "glossary/GlossaryUpdate.h"
 #include "glossary/UpdateImport.h"
-#include "glossary/frmPB.h"
+#include "glossary/UpdateProgressDialog.h"
 
 #include "Fixtures.h"
 #include "GlossaryFixture.h"
@@ -211,7 +211,7 @@ TEST_F(GlossaryUpdateTest, UpdateCommandNeverClaimsSuccessWhenTheGlossaryFails) 
 }
 
 TEST(ProgressWindow, RunsFiftyOneTicksOfATenthOfASecondThenCloses) {
-    frmPB progress;
+    UpdateProgressDialog progress;
     progress.show();
     EXPECT_EQ(progress.windowTitle(), QStringLiteral("Lumadex v1.65"));
     EXPECT_TRUE(progress.isModal());

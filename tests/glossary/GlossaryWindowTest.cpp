@@ -1,13 +1,13 @@
 // The glossary window, opened offscreen over a small fixture glossary, with a real web view.
 #include "glossary/EntryPages.h"
-#include "glossary/MDI.h"
+#include "glossary/GlossaryWindow.h"
 #include "glossary/SearchPanel.h"
 #include "glossary/WebSearch.h"
-#include "glossary/frmMainOfDict.h"
-#include "glossary/modDict.h"
+#include "glossary/EntryBrowser.h"
+#include "glossary/Glossary.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Navigation.h"
-#include "platform/modHelp.h"
+#include "platform/HelpLinks.h"
 
 #include "Fixtures.h"
 #include "GlossaryFixture.h"
@@ -56,21 +56,21 @@ protected:
         InstallGlossaryNavigation();
     }
     void TearDown() override {
-        delete GlossaryWindow();
+        delete CurrentGlossaryWindow();
         navigation() = Navigation();
     }
 
     // Opens the glossary and waits for its first page.
-    MDI* openAndWait() {
+    GlossaryWindow* openAndWait() {
         navigation().openGlossary();
-        MDI* window = GlossaryWindow();
+        GlossaryWindow* window = CurrentGlossaryWindow();
         // The first page loads once control returns to the event loop.
         QSignalSpy finished(window->browser()->WB, &QWebEngineView::loadFinished);
         EXPECT_TRUE(finished.wait(30000));
         return window;
     }
-    SearchPanel* panel() { return GlossaryWindow()->picLeft; }
-    QWebEngineView* view() { return GlossaryWindow()->browser()->WB; }
+    SearchPanel* panel() { return CurrentGlossaryWindow()->picLeft; }
+    QWebEngineView* view() { return CurrentGlossaryWindow()->browser()->WB; }
     QStringList messages() const { return test::recorder().messageTexts(); }
     void choose(const QString& term) {
         const int row = int(panel()->listedTerms().indexOf(term));
@@ -86,7 +86,7 @@ protected:
 };
 
 TEST_F(GlossaryWindowTest, OpensWithEveryTermTheDesignLayoutAndTheHomePage) {
-    MDI* window = openAndWait();
+    GlossaryWindow* window = openAndWait();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Lumadex v1.65"));
     EXPECT_EQ(window->centralWidget()->size() + QSize(0, window->TB->height()), QSize(660, 472));
@@ -275,7 +275,7 @@ TEST_F(GlossaryWindowTest, DisplayMessagesForAnEmptyBoxOrAnEmptyList) {
 }
 
 TEST_F(GlossaryWindowTest, MessagesLeaveTheFocusInTheSearchBox) {
-    MDI* window = openAndWait();
+    GlossaryWindow* window = openAndWait();
     QApplication::setActiveWindow(window);
     panel()->cmdSearch->setFocus();
     panel()->cmdSearch->click();
@@ -288,7 +288,7 @@ TEST_F(GlossaryWindowTest, MessagesLeaveTheFocusInTheSearchBox) {
 }
 
 TEST_F(GlossaryWindowTest, UpdateAddsTermsTheListShowsOnceItIsFilledAgain) {
-    MDI* window = openAndWait();
+    GlossaryWindow* window = openAndWait();
     const QString update = folder.file(QStringLiteral("update.dll"));
     test::ExecSql(update, {"CREATE TABLE tarot (\"Key\" TEXT, Link TEXT, Names TEXT)",
                            "INSERT INTO tarot VALUES ('Zodiac Spread', 'lumadex:glossary/zodiac-spread', 'astro')"});
@@ -308,7 +308,7 @@ TEST_F(GlossaryWindowTest, UpdateAddsTermsTheListShowsOnceItIsFilledAgain) {
 TEST_F(GlossaryWindowTest, OfflineShowsTheNoticeInsteadOfTheView) {
     test::recorder().online = false;
     navigation().openGlossary();
-    frmMainOfDict* browser = GlossaryWindow()->browser();
+    EntryBrowser* browser = CurrentGlossaryWindow()->browser();
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(ConnectionState, 0);
     EXPECT_TRUE(browser->WB->isHidden());
@@ -323,25 +323,25 @@ TEST_F(GlossaryWindowTest, BackReturnsToTheLauncherAndReopensOnTheLastEntry) {
     choose(QStringLiteral("Querent"));
     ASSERT_TRUE(test::LoadsAfter(
         view(), [&] { panel()->cmdDisplay->click(); }, QStringLiteral("lumadex:glossary/querent")));
-    QPointer<MDI> first = GlossaryWindow();
+    QPointer<GlossaryWindow> first = CurrentGlossaryWindow();
     first->cmdBack->click();
     EXPECT_EQ(moves, QStringList({"launcher", "uncheck"}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
 
     navigation().openGlossary();
-    ASSERT_NE(GlossaryWindow(), nullptr);
+    ASSERT_NE(CurrentGlossaryWindow(), nullptr);
     QSignalSpy finished(view(), &QWebEngineView::loadFinished);
     ASSERT_TRUE(finished.wait(30000));
     EXPECT_EQ(view()->url(), QUrl(QStringLiteral("lumadex:glossary/querent")));
 
     // Any other way out ends the program.
-    GlossaryWindow()->cmdExit->click();
+    CurrentGlossaryWindow()->cmdExit->click();
     EXPECT_EQ(moves, QStringList({"launcher", "uncheck", "end"}));
 }
 
 TEST_F(GlossaryWindowTest, ToolbarMenusAndPromotionalLabels) {
-    MDI* window = openAndWait();
+    GlossaryWindow* window = openAndWait();
     auto button = [&](const char* key) { return window->TB->findChild<QAction*>(QLatin1String(key)); };
     ASSERT_TRUE(test::LoadsAfter(
         view(), [&] { button("Home")->trigger(); }, QLatin1String(GlossaryIndexAddress)));
@@ -380,12 +380,12 @@ TEST_F(GlossaryWindowTest, ToolbarMenusAndPromotionalLabels) {
 
 TEST_F(GlossaryWindowTest, AClosedBrowserWindowReopensForADisplay) {
     openAndWait();
-    GlossaryWindow()->browser()->parentWidget()->close();
+    CurrentGlossaryWindow()->browser()->parentWidget()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(GlossaryWindow()->browser(), nullptr);
+    ASSERT_EQ(CurrentGlossaryWindow()->browser(), nullptr);
     choose(QStringLiteral("Cartomancy"));
     panel()->cmdDisplay->click();
-    ASSERT_NE(GlossaryWindow()->browser(), nullptr);
+    ASSERT_NE(CurrentGlossaryWindow()->browser(), nullptr);
     EXPECT_TRUE(test::LoadsAfter(
         view(), [] {}, QStringLiteral("lumadex:glossary/cartomancy")));
     EXPECT_TRUE(PendingLink.isEmpty()); // the opening used it
@@ -393,12 +393,12 @@ TEST_F(GlossaryWindowTest, AClosedBrowserWindowReopensForADisplay) {
 
 TEST_F(GlossaryWindowTest, APendingSearchEngineAddressWritesTheFormThenShowsTheBoxText) {
     openAndWait();
-    GlossaryWindow()->browser()->parentWidget()->close();
+    CurrentGlossaryWindow()->browser()->parentWidget()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QString tricky = QStringLiteral("it's \"quoted\" </script> \\ ");
     panel()->txtKey->setText(tricky);
     PendingLink = QLatin1String(SearchEngineAddress);
-    GlossaryWindow()->showBrowser();
+    CurrentGlossaryWindow()->showBrowser();
     ASSERT_TRUE(test::LoadsAfter(
         view(), [] {}, QStringLiteral("lumadex:search")));
     EXPECT_EQ(FormValue(view()->url(), QStringLiteral("q")), tricky.trimmed());

@@ -3,8 +3,8 @@
 #include "glossary/GeneratedPages.h"
 #include "glossary/GlossaryPage.h"
 #include "glossary/WebSearch.h"
-#include "glossary/modDict.h"
-#include "platform/modGlobals.h"
+#include "glossary/Glossary.h"
+#include "platform/ProgramFolder.h"
 
 #include "Fixtures.h"
 

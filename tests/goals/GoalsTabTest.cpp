@@ -2,9 +2,9 @@
 
 #include "Fixtures.h"
 #include "TestPlatform.h"
-#include "goals/UserControl1.h"
-#include "goals/modGoals.h"
-#include "platform/modGlobals.h"
+#include "goals/GoalDatePicker.h"
+#include "goals/GoalsFile.h"
+#include "platform/ProgramFolder.h"
 
 #include <QComboBox>
 #include <QDir>

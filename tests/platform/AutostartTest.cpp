@@ -1,8 +1,8 @@
-#include "platform/modAutostart.h"
+#include "platform/AutostartEntry.h"
 
 #include "Fixtures.h"
 #include "TestPlatform.h"
-#include "platform/modGlobals.h"
+#include "platform/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/modSettings.h"
+#include "platform/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "shell/frmAbout.h"
-#include "shell/modStartup.h"
+#include "shell/AboutDialog.h"
+#include "shell/Startup.h"
 
 #include "Fixtures.h"
 #include "TestPlatform.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Navigation.h"
-#include "platform/modHelp.h"
+#include "platform/HelpLinks.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(AboutTest, ShowsEveryTextOfTheBox) {
-    frmAbout box;
+    AboutDialog box;
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Lumadex v1.65"));
     EXPECT_EQ(box.Label2->text(), QStringLiteral("Lumadex v1.65"));
     EXPECT_EQ(box.Label1->text(),
@@ -53,7 +53,7 @@ TEST_F(AboutTest, ShowsEveryTextOfTheBox) {
 }
 
 TEST_F(AboutTest, TheLinksOpenTheFullBrandingAndHomePagesOnly) {
-    frmAbout box;
+    AboutDialog box;
     box.show();
     QTest::mouseClick(box.lblCobrand, Qt::LeftButton);
     QTest::mouseClick(box.lblHomePage, Qt::LeftButton);
@@ -74,10 +74,10 @@ TEST_F(AboutTest, ShowAboutIsModalOverItsOwnerAndBuiltAfreshEachTime) {
     QObject::connect(ownerButton, &QPushButton::clicked, [&ownerClicks] { ++ownerClicks; });
     owner.show();
 
-    std::vector<QPointer<frmAbout>> seen;
+    std::vector<QPointer<AboutDialog>> seen;
     auto closeWhenShown = [&seen, &owner, ownerButton] {
         QTimer::singleShot(0, [&seen, &owner, ownerButton] {
-            auto* box = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             EXPECT_EQ(box->parentWidget(), &owner);
             EXPECT_TRUE(box->isModal());

@@ -1,12 +1,12 @@
-#include "shell/frmBeforeMain.h"
-#include "shell/modStartup.h"
+#include "shell/LauncherWindow.h"
+#include "shell/Startup.h"
 
 #include "Fixtures.h"
 #include "TestPlatform.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Navigation.h"
-#include "platform/modHelp.h"
-#include "platform/modSettings.h"
+#include "platform/HelpLinks.h"
+#include "platform/SettingsStore.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -39,9 +39,9 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    static frmBeforeMain* shownLauncher() {
+    static LauncherWindow* shownLauncher() {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* l = qobject_cast<frmBeforeMain*>(w); l && l->isVisible())
+            if (auto* l = qobject_cast<LauncherWindow*>(w); l && l->isVisible())
                 return l;
         return nullptr;
     }
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, ReminderTest,
 
 TEST_F(StartupTest, DictionaryWithoutGlossaryFileRefusesAndStays) {
     ShowLauncher();
-    frmBeforeMain* window = shownLauncher();
+    LauncherWindow* window = shownLauncher();
     ASSERT_NE(window, nullptr);
     QTest::mouseClick(window->cmdDictionary, Qt::LeftButton);
     ASSERT_EQ(test::recorder().messages.size(), 1u);
@@ -134,7 +134,7 @@ TEST_F(StartupTest, ClosingTheLauncherEndsTheProgram) {
 
 TEST_F(StartupTest, PromotionalLabelsOpenTheirPages) {
     ShowLauncher();
-    frmBeforeMain* window = shownLauncher();
+    LauncherWindow* window = shownLauncher();
     QTest::mouseClick(window->Label61, Qt::LeftButton);
     QTest::mouseClick(window->lblCobrand, Qt::LeftButton);
     QTest::mouseClick(window->lblFullBrand, Qt::LeftButton);
@@ -151,7 +151,7 @@ TEST_F(StartupTest, ShowingTheLauncherTwiceKeepsOneWindow) {
     ShowLauncher();
     int launchers = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-        launchers += qobject_cast<frmBeforeMain*>(w) != nullptr;
+        launchers += qobject_cast<LauncherWindow*>(w) != nullptr;
     EXPECT_EQ(launchers, 1);
 }
 

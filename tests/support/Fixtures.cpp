@@ -1,6 +1,6 @@
 #include "Fixtures.h"
 
-#include "platform/modGlobals.h"
+#include "platform/ProgramFolder.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -2,9 +2,9 @@
 
 #include "TestPlatform.h"
 #include "platform/TrayIcon.h"
-#include "platform/modAutostart.h"
-#include "platform/modGlobals.h"
-#include "platform/modSettings.h"
+#include "platform/AutostartEntry.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SettingsStore.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 
 #include "TestPlatform.h"
 #include "platform/Navigation.h"
-#include "platform/modSettings.h"
+#include "platform/SettingsStore.h"
 #include "tutor/SettingsTab.h"
 
 #include <QAbstractButton>
@@ -76,7 +76,7 @@ void TutorWindowTest::SetUp() {
 }
 
 void TutorWindowTest::openWindow() {
-    window = new frmMain;
+    window = new TutorWindow;
     window->show();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Fixtures.h"
-#include "tutor/frmMain.h"
+#include "tutor/TutorWindow.h"
 
 #include <QColor>
 #include <QPointer>
@@ -44,7 +44,7 @@ protected:
     int currentTab() const;
 
     TempProgramFolder folder;
-    QPointer<frmMain> window;
+    QPointer<TutorWindow> window;
     NavigationLog log;
 };
 

@@ -1,8 +1,8 @@
 #include "TestPlatform.h"
 #include "TutorFixture.h"
 #include "platform/TrayIcon.h"
-#include "platform/modAutostart.h"
-#include "platform/modSettings.h"
+#include "platform/AutostartEntry.h"
+#include "platform/SettingsStore.h"
 #include "tutor/SettingsTab.h"
 #include "tutor/StartupOptions.h"
 

@@ -3,8 +3,8 @@
 #include "TutorFixture.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Navigation.h"
-#include "platform/modHelp.h"
-#include "platform/modSettings.h"
+#include "platform/HelpLinks.h"
+#include "platform/SettingsStore.h"
 #include "tutor/MemorizeTab.h"
 #include "tutor/PictureBox.h"
 #include "tutor/SettingsTab.h"
@@ -24,9 +24,9 @@ using namespace lumadex;
 
 namespace {
 
-using TutorWindow = test::TutorWindowTest;
+using TutorWindowBehaviour = test::TutorWindowTest;
 
-TEST_F(TutorWindow, OpensOnSettingsWithTheDefaultsAndOnlyTheFirstTwoTabsAvailable) {
+TEST_F(TutorWindowBehaviour, OpensOnSettingsWithTheDefaultsAndOnlyTheFirstTwoTabsAvailable) {
     openWindow();
     const QStringList captions{" My Personal Goal ", "     Settings       ", "  Memorize Cards  ",
                                "      Take Test     ", "       Results        "};
@@ -53,7 +53,7 @@ TEST_F(TutorWindow, OpensOnSettingsWithTheDefaultsAndOnlyTheFirstTwoTabsAvailabl
     EXPECT_EQ(currentTab(), 1);
 }
 
-TEST_F(TutorWindow, StoredPreferencesRunTheClickRulesAndOddValuesReadAsDefaults) {
+TEST_F(TutorWindowBehaviour, StoredPreferencesRunTheClickRulesAndOddValuesReadAsDefaults) {
     SaveSetting(QStringLiteral("MinorArcana"), QStringLiteral("0"));
     SaveSetting(QStringLiteral("Cups"), QStringLiteral("0"));
     SaveSetting(QStringLiteral("Wands"), QStringLiteral("yes"));
@@ -71,7 +71,7 @@ TEST_F(TutorWindow, StoredPreferencesRunTheClickRulesAndOddValuesReadAsDefaults)
     EXPECT_TRUE(s->optDifficulty[0]->isChecked());
 }
 
-TEST_F(TutorWindow, EnablingRulesFollowTheGroupAndTestTypeBoxes) {
+TEST_F(TutorWindowBehaviour, EnablingRulesFollowTheGroupAndTestTypeBoxes) {
     openWindow();
     SettingsTab* s = window->settingsTab;
     click(s->chkMinor);
@@ -96,7 +96,7 @@ TEST_F(TutorWindow, EnablingRulesFollowTheGroupAndTestTypeBoxes) {
     EXPECT_FALSE(s->chkReversed->isEnabled());
 }
 
-TEST_F(TutorWindow, SavingStoresTheChoicesAsDefaults) {
+TEST_F(TutorWindowBehaviour, SavingStoresTheChoicesAsDefaults) {
     openWindow();
     choose(true, true, true, 2);
     click(window->settingsTab->chkGroup[1]);
@@ -109,7 +109,7 @@ TEST_F(TutorWindow, SavingStoresTheChoicesAsDefaults) {
     EXPECT_TRUE(test::recorder().messages.empty());
 }
 
-TEST_F(TutorWindow, WithNoGroupChosenNeitherCommandStarts) {
+TEST_F(TutorWindowBehaviour, WithNoGroupChosenNeitherCommandStarts) {
     openWindow();
     choose(false, false, true, 0);
     for (QPushButton* command : {window->settingsTab->cmdSetOption, window->settingsTab->cmdStartTest2}) {
@@ -122,7 +122,7 @@ TEST_F(TutorWindow, WithNoGroupChosenNeitherCommandStarts) {
     }
 }
 
-TEST_F(TutorWindow, ACardFileThatCannotBeOpenedIsReportedAndTheSettingsTabStays) {
+TEST_F(TutorWindowBehaviour, ACardFileThatCannotBeOpenedIsReportedAndTheSettingsTabStays) {
     const QString learn = folder.file(QStringLiteral("learn.dll"));
     for (const QByteArray& content : {QByteArray(), QByteArray("this is no database, only some text")}) {
         QFile::remove(learn);
@@ -143,7 +143,7 @@ TEST_F(TutorWindow, ACardFileThatCannotBeOpenedIsReportedAndTheSettingsTabStays)
     }
 }
 
-TEST_F(TutorWindow, MemorizePagesThroughTheDeckAndDisablesAButtonOnlyWhenPressedAtItsEnd) {
+TEST_F(TutorWindowBehaviour, MemorizePagesThroughTheDeckAndDisablesAButtonOnlyWhenPressedAtItsEnd) {
     openWindow();
     MemorizeTab* m = window->memorizeTab;
     choose(true, false, false, 0);
@@ -192,19 +192,19 @@ TEST_F(TutorWindow, MemorizePagesThroughTheDeckAndDisablesAButtonOnlyWhenPressed
     EXPECT_EQ(m->lblCardNameMemorize->text(), QStringLiteral("Card 13"));
 }
 
-TEST_F(TutorWindow, BackShowsTheLauncherWhileEveryOtherCloseEndsTheProgram) {
+TEST_F(TutorWindowBehaviour, BackShowsTheLauncherWhileEveryOtherCloseEndsTheProgram) {
     struct Way {
         const char* name;
-        std::function<void(frmMain*)> leave;
+        std::function<void(TutorWindow*)> leave;
         int launcher;
         int endProgram;
     };
     const Way ways[] = {
-        {"Back", [this](frmMain* w) { click(w->cmdBack); }, 1, 0},
-        {"&Back", [](frmMain* w) { w->mnuBack->trigger(); }, 1, 0},
-        {"Exit", [this](frmMain* w) { click(w->cmdNav1); }, 0, 1},
-        {"&Exit", [](frmMain* w) { w->mnuExit1->trigger(); }, 0, 1},
-        {"close box", [](frmMain* w) { w->close(); }, 0, 1},
+        {"Back", [this](TutorWindow* w) { click(w->cmdBack); }, 1, 0},
+        {"&Back", [](TutorWindow* w) { w->mnuBack->trigger(); }, 1, 0},
+        {"Exit", [this](TutorWindow* w) { click(w->cmdNav1); }, 0, 1},
+        {"&Exit", [](TutorWindow* w) { w->mnuExit1->trigger(); }, 0, 1},
+        {"close box", [](TutorWindow* w) { w->close(); }, 0, 1},
     };
     for (const Way& way : ways) {
         log = {};
@@ -217,13 +217,13 @@ TEST_F(TutorWindow, BackShowsTheLauncherWhileEveryOtherCloseEndsTheProgram) {
     }
 }
 
-TEST_F(TutorWindow, TheGlossaryShortcutOpensTheGlossaryAndClosesTheTutorAsASwitch) {
+TEST_F(TutorWindowBehaviour, TheGlossaryShortcutOpensTheGlossaryAndClosesTheTutorAsASwitch) {
     InstallTutorNavigation();
     navigation().showTutor();
-    window = lumadex::TutorWindow();
+    window = lumadex::CurrentTutorWindow();
     ASSERT_TRUE(window);
     navigation().showTutor();
-    EXPECT_EQ(lumadex::TutorWindow(), window.data()) << "the window exists once";
+    EXPECT_EQ(lumadex::CurrentTutorWindow(), window.data()) << "the window exists once";
 
     SettingsTab* s = window->settingsTab;
     click(s->chkDictionary);
@@ -239,7 +239,7 @@ TEST_F(TutorWindow, TheGlossaryShortcutOpensTheGlossaryAndClosesTheTutorAsASwitc
     EXPECT_FALSE(window && window->isVisible());
 }
 
-TEST_F(TutorWindow, MenusAndLinksOpenTheirPagesAndTabs) {
+TEST_F(TutorWindowBehaviour, MenusAndLinksOpenTheirPagesAndTabs) {
     openWindow();
     window->mnuTabGoals->trigger();
     EXPECT_EQ(currentTab(), 0);

@@ -1,7 +1,7 @@
-#include "goals/modGoals.h"
+#include "goals/GoalsFile.h"
 
 #include "goals/GoalFormat.h"
-#include "platform/modGlobals.h"
+#include "platform/ProgramFolder.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "shell/frmAbout.h"
+#include "shell/AboutDialog.h"
 
 #include "platform/ClickableLabel.h"
-#include "platform/modHelp.h"
+#include "platform/HelpLinks.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -12,16 +12,16 @@
 
 namespace lumadex {
 
-frmAbout::frmAbout(QWidget* owner)
+AboutDialog::AboutDialog(QWidget* owner)
     : QDialog(owner) {
-    setObjectName(QStringLiteral("frmAbout"));
+    setObjectName(QStringLiteral("AboutDialog"));
     setWindowTitle(QStringLiteral("Lumadex v1.65"));
     setModal(true);
     buildControls();
     connectHandlers();
 }
 
-void frmAbout::buildControls() {
+void AboutDialog::buildControls() {
     auto label = [this](const char* name, const QString& text) {
         auto* l = new QLabel(text, this);
         l->setObjectName(QLatin1String(name));
@@ -88,26 +88,26 @@ void frmAbout::buildControls() {
     Label1->setMinimumWidth(440);
 }
 
-void frmAbout::connectHandlers() {
-    connect(lblCobrand, &ClickableLabel::clicked, this, &frmAbout::lblCobrand_Click);
-    connect(lblHomePage, &ClickableLabel::clicked, this, &frmAbout::lblHomePage_Click);
-    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+void AboutDialog::connectHandlers() {
+    connect(lblCobrand, &ClickableLabel::clicked, this, &AboutDialog::lblCobrand_Click);
+    connect(lblHomePage, &ClickableLabel::clicked, this, &AboutDialog::lblHomePage_Click);
+    connect(cmdOK, &QPushButton::clicked, this, &AboutDialog::cmdOK_Click);
 }
 
-void frmAbout::lblCobrand_Click() {
+void AboutDialog::lblCobrand_Click() {
     OpenFullBrandPage();
 }
 
-void frmAbout::lblHomePage_Click() {
+void AboutDialog::lblHomePage_Click() {
     OpenHomePage();
 }
 
-void frmAbout::cmdOK_Click() {
+void AboutDialog::cmdOK_Click() {
     accept();
 }
 
 void ShowAbout(QWidget* owner) {
-    frmAbout box(owner);
+    AboutDialog box(owner);
     box.exec();
 }
 

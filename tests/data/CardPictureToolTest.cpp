@@ -1,6 +1,6 @@
-#include "data/frmPicEntry.h"
+#include "data/CardPictureTool.h"
 
-#include "data/modDB.h"
+#include "data/Database.h"
 
 #include "Fixtures.h"
 #include "TestPlatform.h"
@@ -73,7 +73,7 @@ protected:
 
 TEST_F(PicEntryTest, OpeningShowsNothingNextShowsTheSecondCardAndTheEndsHold) {
     makeFiveCards();
-    frmPicEntry window;
+    CardPictureTool window;
     ASSERT_TRUE(window.Form_Load());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Lumadex v1.65"));
     EXPECT_EQ(window.Label1->text(), QStringLiteral("Label1"));
@@ -107,7 +107,7 @@ TEST_F(PicEntryTest, SetPictureStoresTheFilesBytesAndPagingShowsItAgain) {
     makeFiveCards();
     const QByteArray blue = png(Qt::blue);
     test::WriteBytes(folder.file(QStringLiteral("magician.png")), blue);
-    frmPicEntry window;
+    CardPictureTool window;
     ASSERT_TRUE(window.Form_Load());
     window.Command2->click();
 
@@ -134,7 +134,7 @@ TEST_F(PicEntryTest, AFileThatIsNoPictureOrNoCurrentCardWritesNothing) {
     const QByteArray red = png(Qt::red);
     test::WriteBytes(folder.file(QStringLiteral("scan.jpg")), "this is a text file, not a JPEG");
     test::WriteBytes(folder.file(QStringLiteral("good.png")), png(Qt::green));
-    frmPicEntry window;
+    CardPictureTool window;
     ASSERT_TRUE(window.Form_Load());
     window.Command2->click();
 
@@ -159,7 +159,7 @@ TEST_F(PicEntryTest, AFileThatIsNoPictureOrNoCurrentCardWritesNothing) {
 
 TEST_F(PicEntryTest, Command4WritesSevenKeywordRowsPerCardAndClearsTheFilter) {
     makeFullDeck();
-    frmPicEntry window;
+    CardPictureTool window;
     ASSERT_TRUE(window.Form_Load());
     window.Command4->click();
 
@@ -191,7 +191,7 @@ TEST_F(PicEntryTest, Command4WritesSevenKeywordRowsPerCardAndClearsTheFilter) {
 TEST_F(PicEntryTest, Command4StopsAtTheFirstRowThatCannotBeWrittenAndKeepsTheRowsBefore) {
     makeFullDeck();
     test::ExecSql(database, {"INSERT INTO tblKeywords VALUES (10, 99, 'Earlier', 'kept')"});
-    frmPicEntry window;
+    CardPictureTool window;
     ASSERT_TRUE(window.Form_Load());
     window.Command4->click();
 
@@ -208,7 +208,7 @@ TEST_F(PicEntryTest, Command4StopsAtTheFirstRowThatCannotBeWrittenAndKeepsTheRow
 }
 
 TEST_F(PicEntryTest, AMissingDatabaseIsReportedAndTheButtonsAreOff) {
-    frmPicEntry window;
+    CardPictureTool window;
     EXPECT_FALSE(window.Form_Load());
     ASSERT_EQ(test::recorder().messages.size(), 1u);
     EXPECT_EQ(test::recorder().messages[0].icon, MsgIcon::Critical);

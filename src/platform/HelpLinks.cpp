@@ -1,7 +1,7 @@
-#include "platform/modHelp.h"
+#include "platform/HelpLinks.h"
 
 #include "platform/Platform.h"
-#include "platform/modGlobals.h"
+#include "platform/ProgramFolder.h"
 
 #include <QUrl>
 

@@ -11,10 +11,10 @@ namespace lumadex {
 class ClickableLabel;
 
 // The launcher: the user chooses between the glossary and the card tutor.
-class frmBeforeMain : public QWidget {
+class LauncherWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit frmBeforeMain(QWidget* parent = nullptr);
+    explicit LauncherWindow(QWidget* parent = nullptr);
 
     QGroupBox* fraChoice;
     QPushButton* cmdDictionary;

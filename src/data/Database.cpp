@@ -1,6 +1,6 @@
-#include "data/modDB.h"
+#include "data/Database.h"
 
-#include "data/modDBEngine.h"
+#include "data/DatabaseEngine.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

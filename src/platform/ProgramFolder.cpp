@@ -1,4 +1,4 @@
-#include "platform/modGlobals.h"
+#include "platform/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

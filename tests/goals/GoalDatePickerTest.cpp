@@ -1,4 +1,4 @@
-#include "goals/UserControl1.h"
+#include "goals/GoalDatePicker.h"
 
 #include "TestPlatform.h"
 
@@ -16,9 +16,9 @@ protected:
     void SetUp() override {
         test::InstallRecordingPlatform();
         test::recorder().today = QDate(2008, 1, 31);
-        picker = std::make_unique<UserControl1>();
+        picker = std::make_unique<GoalDatePicker>();
     }
-    std::unique_ptr<UserControl1> picker;
+    std::unique_ptr<GoalDatePicker> picker;
 };
 
 TEST_F(DatePicker, StartsOnTodayWithItsListsAndFixedLayout) {
@@ -38,7 +38,7 @@ TEST_F(DatePicker, StartsOnTodayWithItsListsAndFixedLayout) {
 }
 
 TEST_F(DatePicker, KeepsTheDayInsideTheMonthAndReportsEveryChange) {
-    QSignalSpy changed(picker.get(), &UserControl1::DateChanged);
+    QSignalSpy changed(picker.get(), &GoalDatePicker::DateChanged);
     picker->cboMonth->setCurrentIndex(1); // January 31st becomes February 2008
     EXPECT_EQ(picker->Value(), QDate(2008, 2, 29));
     picker->cboYear->setCurrentIndex(2009 - 1980);
@@ -52,8 +52,8 @@ TEST_F(DatePicker, KeepsTheDayInsideTheMonthAndReportsEveryChange) {
 }
 
 TEST_F(DatePicker, ValueWritesShowExactlyThatDate) {
-    QSignalSpy changed(picker.get(), &UserControl1::DateChanged);
-    QSignalSpy clamped(picker.get(), &UserControl1::ValueClamped);
+    QSignalSpy changed(picker.get(), &GoalDatePicker::DateChanged);
+    QSignalSpy clamped(picker.get(), &GoalDatePicker::ValueClamped);
     picker->SetValue(QDate(2007, 2, 28));
     for (const QDate& date : {QDate(2007, 3, 31), QDate(1980, 1, 1), QDate(2099, 12, 31), QDate(2024, 2, 29)}) {
         picker->SetValue(date);
@@ -93,7 +93,7 @@ TEST_F(DatePicker, EnabledAndForeColorActOnAllThreeLists) {
 TEST(DatePickerStart, TodayOutsideTheYearsShowsTheNearestDate) {
     test::InstallRecordingPlatform();
     test::recorder().today = QDate(2101, 3, 3);
-    EXPECT_EQ(UserControl1().Value(), QDate(2099, 12, 31));
+    EXPECT_EQ(GoalDatePicker().Value(), QDate(2099, 12, 31));
 }
 
 } // namespace

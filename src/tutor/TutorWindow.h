@@ -21,11 +21,11 @@ class StartupOptions;
 class TestTab;
 
 // The tutor window: goals, settings, memorizing, the test and its results, one tab each.
-class frmMain : public QMainWindow {
+class TutorWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmMain(QWidget* parent = nullptr);
-    ~frmMain() override;
+    explicit TutorWindow(QWidget* parent = nullptr);
+    ~TutorWindow() override;
 
     QTabWidget* SSTab1;
     GoalsTab* goalsTab;

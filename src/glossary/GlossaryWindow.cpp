@@ -1,14 +1,14 @@
-#include "glossary/MDI.h"
+#include "glossary/GlossaryWindow.h"
 
 #include "glossary/EntryPages.h"
 #include "glossary/GlossaryChrome.h"
 #include "glossary/UpdateImport.h"
 #include "glossary/SearchPanel.h"
-#include "glossary/frmMainOfDict.h"
-#include "glossary/modDict.h"
+#include "glossary/EntryBrowser.h"
+#include "glossary/Glossary.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Navigation.h"
-#include "platform/modHelp.h"
+#include "platform/HelpLinks.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -34,9 +34,9 @@ template <typename W> W* named(W* widget, const char* name) {
 
 } // namespace
 
-MDI::MDI(QWidget* parent)
+GlossaryWindow::GlossaryWindow(QWidget* parent)
     : QMainWindow(parent) {
-    setObjectName(QStringLiteral("MDI"));
+    setObjectName(QStringLiteral("GlossaryWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Lumadex v1.65"));
     buildMenus();
@@ -47,7 +47,7 @@ MDI::MDI(QWidget* parent)
     resize(660, 472 + menuBar()->sizeHint().height());
 }
 
-void MDI::buildMenus() {
+void GlossaryWindow::buildMenus() {
     mnuFile = named(menuBar()->addMenu(QStringLiteral("&File")), "mnuFile");
     mnuUpdate = named(mnuFile->addAction(QStringLiteral("&Update")), "mnuUpdate");
     mnuFileSep1 = named(mnuFile->addSeparator(), "mnuFileSep1");
@@ -63,7 +63,7 @@ void MDI::buildMenus() {
     mnuAbout = named(mnuHelp->addAction(QStringLiteral("&About Software")), "mnuAbout");
 }
 
-void MDI::buildToolBar() {
+void GlossaryWindow::buildToolBar() {
     TB = named(new QToolBar(QStringLiteral("Browser")), "TB");
     TB->setMovable(false);
     TB->setFloatable(false);
@@ -99,7 +99,7 @@ void MDI::buildToolBar() {
     TB->addWidget(Label61);
 }
 
-void MDI::buildPanels() {
+void GlossaryWindow::buildPanels() {
     picTop = BuildBanner();
     picLeft = new SearchPanel(this);
     picLeft->setFixedWidth(195);
@@ -142,35 +142,35 @@ void MDI::buildPanels() {
     setCentralWidget(central);
 }
 
-void MDI::connectHandlers() {
-    connect(mnuUpdate, &QAction::triggered, this, &MDI::mnuUpdate_Click);
-    connect(mnuBack, &QAction::triggered, this, &MDI::mnuBack_Click);
-    connect(mnuExit, &QAction::triggered, this, &MDI::mnuExit_Click);
-    connect(mnuOnline, &QAction::triggered, this, &MDI::mnuOnline_Click);
-    connect(mnuVisit, &QAction::triggered, this, &MDI::mnuVisit_Click);
-    connect(mnuUpdateSoftware, &QAction::triggered, this, &MDI::mnuUpdateSoftware_Click);
-    connect(mnuAbout, &QAction::triggered, this, &MDI::mnuAbout_Click);
-    connect(cmdBack, &QPushButton::clicked, this, &MDI::cmdBack_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &MDI::cmdExit_Click);
-    connect(Label61, &ClickableLabel::clicked, this, &MDI::Label61_Click);
-    connect(Label4, &ClickableLabel::clicked, this, &MDI::Label4_Click);
-    connect(lblCobrand, &ClickableLabel::clicked, this, &MDI::lblCobrand_Click);
-    connect(lblFullBrand, &ClickableLabel::clicked, this, &MDI::lblFullBrand_Click);
+void GlossaryWindow::connectHandlers() {
+    connect(mnuUpdate, &QAction::triggered, this, &GlossaryWindow::mnuUpdate_Click);
+    connect(mnuBack, &QAction::triggered, this, &GlossaryWindow::mnuBack_Click);
+    connect(mnuExit, &QAction::triggered, this, &GlossaryWindow::mnuExit_Click);
+    connect(mnuOnline, &QAction::triggered, this, &GlossaryWindow::mnuOnline_Click);
+    connect(mnuVisit, &QAction::triggered, this, &GlossaryWindow::mnuVisit_Click);
+    connect(mnuUpdateSoftware, &QAction::triggered, this, &GlossaryWindow::mnuUpdateSoftware_Click);
+    connect(mnuAbout, &QAction::triggered, this, &GlossaryWindow::mnuAbout_Click);
+    connect(cmdBack, &QPushButton::clicked, this, &GlossaryWindow::cmdBack_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &GlossaryWindow::cmdExit_Click);
+    connect(Label61, &ClickableLabel::clicked, this, &GlossaryWindow::Label61_Click);
+    connect(Label4, &ClickableLabel::clicked, this, &GlossaryWindow::Label4_Click);
+    connect(lblCobrand, &ClickableLabel::clicked, this, &GlossaryWindow::lblCobrand_Click);
+    connect(lblFullBrand, &ClickableLabel::clicked, this, &GlossaryWindow::lblFullBrand_Click);
 }
 
-frmMainOfDict* MDI::browser() const {
-    return browserWindow ? qobject_cast<frmMainOfDict*>(browserWindow->widget()) : nullptr;
+EntryBrowser* GlossaryWindow::browser() const {
+    return browserWindow ? qobject_cast<EntryBrowser*>(browserWindow->widget()) : nullptr;
 }
 
-void MDI::showBrowser() {
+void GlossaryWindow::showBrowser() {
     if (browser()) {
         bringBrowserForward();
         return;
     }
-    auto* window = new frmMainOfDict(picLeft->txtKey);
+    auto* window = new EntryBrowser(picLeft->txtKey);
     browserWindow = MDIClient->addSubWindow(window, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                         Qt::WindowCloseButtonHint);
-    browserWindow->setObjectName(QStringLiteral("frmMainOfDictWindow"));
+    browserWindow->setObjectName(QStringLiteral("entryBrowserWindow"));
     browserWindow->setAttribute(Qt::WA_DeleteOnClose);
     browserWindow->installEventFilter(this);
     MDIForm_Resize();
@@ -178,15 +178,15 @@ void MDI::showBrowser() {
     window->Form_Load();
 }
 
-void MDI::bringBrowserForward() {
+void GlossaryWindow::bringBrowserForward() {
     if (!browserWindow)
         return;
     MDIClient->setActiveSubWindow(browserWindow);
     browserWindow->raise();
 }
 
-void MDI::showEntry() {
-    if (frmMainOfDict* open = browser()) {
+void GlossaryWindow::showEntry() {
+    if (EntryBrowser* open = browser()) {
         open->Navigate(AddressFromText(PendingLink));
         bringBrowserForward();
     } else {
@@ -194,23 +194,23 @@ void MDI::showEntry() {
     }
 }
 
-void MDI::navigateBrowser(const QUrl& address) {
+void GlossaryWindow::navigateBrowser(const QUrl& address) {
     if (!browser())
         showBrowser();
     browser()->Navigate(address);
 }
 
-void MDI::MDIForm_Load() {
+void GlossaryWindow::MDIForm_Load() {
     picLeft->FillTermList();
 }
 
-void MDI::MDIForm_Resize() {
+void GlossaryWindow::MDIForm_Resize() {
     // The browser window fills the middle of the glossary; the panels keep their places by their layouts.
     if (browserWindow && browserWindow->geometry() != MDIClient->viewport()->rect())
         browserWindow->setGeometry(MDIClient->viewport()->rect());
 }
 
-bool MDI::eventFilter(QObject* watched, QEvent* event) {
+bool GlossaryWindow::eventFilter(QObject* watched, QEvent* event) {
     // The filter watches the area's viewport and the browser's subwindow. The subwindow is recognised by its type,
     // which it no longer has while it is being destroyed, so no pointer to it is looked at then.
     const bool resized = event->type() == QEvent::Resize;
@@ -222,8 +222,8 @@ bool MDI::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MDI::TB_ButtonClick(const QString& Key) {
-    frmMainOfDict* open = browser();
+void GlossaryWindow::TB_ButtonClick(const QString& Key) {
+    EntryBrowser* open = browser();
     if (!open)
         return;
     QWebEngineView* view = open->WB;
@@ -241,7 +241,7 @@ void MDI::TB_ButtonClick(const QString& Key) {
         open->Navigate(QUrl(QLatin1String(GlossarySearchAddress)));
 }
 
-void MDI::cmdBack_Click() {
+void GlossaryWindow::cmdBack_Click() {
     if (navigation().showLauncher)
         navigation().showLauncher();
     switching = true;
@@ -250,51 +250,51 @@ void MDI::cmdBack_Click() {
         navigation().uncheckTutorDictionary();
 }
 
-void MDI::mnuBack_Click() {
+void GlossaryWindow::mnuBack_Click() {
     cmdBack_Click();
 }
-void MDI::cmdExit_Click() {
+void GlossaryWindow::cmdExit_Click() {
     mnuExit_Click();
 }
-void MDI::mnuExit_Click() {
+void GlossaryWindow::mnuExit_Click() {
     close();
 }
 
-void MDI::closeEvent(QCloseEvent* event) {
+void GlossaryWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     // Back moves to the launcher; any other way of closing the glossary ends the program.
     if (!switching && navigation().endProgram)
         navigation().endProgram();
 }
 
-void MDI::mnuUpdate_Click() {
+void GlossaryWindow::mnuUpdate_Click() {
     RunGlossaryUpdate(this, [this] { picLeft->lstKeys->viewport()->update(); });
     picLeft->txtKey->setFocus();
 }
 
-void MDI::mnuOnline_Click() {
+void GlossaryWindow::mnuOnline_Click() {
     OpenOnlineHelp();
 }
-void MDI::mnuVisit_Click() {
+void GlossaryWindow::mnuVisit_Click() {
     OpenHomePage();
 }
-void MDI::mnuUpdateSoftware_Click() {
+void GlossaryWindow::mnuUpdateSoftware_Click() {
     OpenDownloadPage();
 }
-void MDI::mnuAbout_Click() {
+void GlossaryWindow::mnuAbout_Click() {
     if (navigation().showAbout)
         navigation().showAbout(nullptr);
 }
-void MDI::Label61_Click() {
+void GlossaryWindow::Label61_Click() {
     OpenHomePage();
 }
-void MDI::Label4_Click() {
+void GlossaryWindow::Label4_Click() {
     OpenHomePage();
 }
-void MDI::lblCobrand_Click() {
+void GlossaryWindow::lblCobrand_Click() {
     OpenCoBrandPage();
 }
-void MDI::lblFullBrand_Click() {
+void GlossaryWindow::lblFullBrand_Click() {
     OpenFullBrandPage();
 }
 

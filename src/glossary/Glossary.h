@@ -8,7 +8,7 @@
 
 namespace lumadex {
 
-class MDI;
+class GlossaryWindow;
 
 // The three search modes of the glossary's left panel.
 enum class SearchMode { Exact, WildCard, Google };
@@ -68,7 +68,7 @@ void CheckConnection();
 void OpenGlossary();
 
 // The open glossary window, or nullptr.
-MDI* GlossaryWindow();
+GlossaryWindow* CurrentGlossaryWindow();
 
 // Puts OpenGlossary into the navigation record.
 void InstallGlossaryNavigation();

@@ -1,7 +1,7 @@
-#include "platform/modAutostart.h"
+#include "platform/AutostartEntry.h"
 
 #include "platform/Platform.h"
-#include "platform/modGlobals.h"
+#include "platform/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -11,10 +11,10 @@ namespace lumadex {
 class ClickableLabel;
 
 // The About box: what the program is, the branding offer and the way to the maker's home page.
-class frmAbout : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit frmAbout(QWidget* owner = nullptr);
+    explicit AboutDialog(QWidget* owner = nullptr);
 
     QLabel* Picture1;
     QLabel* Label2;

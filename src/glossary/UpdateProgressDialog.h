@@ -10,10 +10,10 @@ class QTimer;
 namespace lumadex {
 
 // The progress window shown after a glossary update: it runs for a fixed 51 ticks of 100 ms and closes itself.
-class frmPB : public QDialog {
+class UpdateProgressDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit frmPB(QWidget* parent = nullptr);
+    explicit UpdateProgressDialog(QWidget* parent = nullptr);
 
     QLabel* Label1;
     QProgressBar* PB;

@@ -1,10 +1,10 @@
-#include "shell/frmBeforeMain.h"
+#include "shell/LauncherWindow.h"
 
 #include "platform/ClickableLabel.h"
 #include "platform/Navigation.h"
 #include "platform/Platform.h"
-#include "platform/modGlobals.h"
-#include "platform/modHelp.h"
+#include "platform/ProgramFolder.h"
+#include "platform/HelpLinks.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -16,9 +16,9 @@
 
 namespace lumadex {
 
-frmBeforeMain::frmBeforeMain(QWidget* parent)
+LauncherWindow::LauncherWindow(QWidget* parent)
     : QWidget(parent) {
-    setObjectName(QStringLiteral("frmBeforeMain"));
+    setObjectName(QStringLiteral("LauncherWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Lumadex v1.65"));
     buildControls();
@@ -26,7 +26,7 @@ frmBeforeMain::frmBeforeMain(QWidget* parent)
     resize(560, 480);
 }
 
-void frmBeforeMain::buildControls() {
+void LauncherWindow::buildControls() {
     auto named = [](QWidget* w, const char* name) {
         w->setObjectName(QLatin1String(name));
         return w;
@@ -101,15 +101,15 @@ void frmBeforeMain::buildControls() {
     layout->addStretch(1);
 }
 
-void frmBeforeMain::connectHandlers() {
-    connect(cmdDictionary, &QPushButton::clicked, this, &frmBeforeMain::cmdDictionary_Click);
-    connect(cmdTutor, &QPushButton::clicked, this, &frmBeforeMain::cmdTutor_Click);
-    connect(Label61, &ClickableLabel::clicked, this, &frmBeforeMain::Label61_Click);
-    connect(lblCobrand, &ClickableLabel::clicked, this, &frmBeforeMain::lblCobrand_Click);
-    connect(lblFullBrand, &ClickableLabel::clicked, this, &frmBeforeMain::lblFullBrand_Click);
+void LauncherWindow::connectHandlers() {
+    connect(cmdDictionary, &QPushButton::clicked, this, &LauncherWindow::cmdDictionary_Click);
+    connect(cmdTutor, &QPushButton::clicked, this, &LauncherWindow::cmdTutor_Click);
+    connect(Label61, &ClickableLabel::clicked, this, &LauncherWindow::Label61_Click);
+    connect(lblCobrand, &ClickableLabel::clicked, this, &LauncherWindow::lblCobrand_Click);
+    connect(lblFullBrand, &ClickableLabel::clicked, this, &LauncherWindow::lblFullBrand_Click);
 }
 
-void frmBeforeMain::cmdDictionary_Click() {
+void LauncherWindow::cmdDictionary_Click() {
     if (!QFileInfo::exists(ProgramFile(QStringLiteral("tarot.dll")))) {
         platform().messageBox(this,
                               QStringLiteral("Files Needed To Run Lumadex Is Missing\rPlease Reinstall Software."),
@@ -121,28 +121,28 @@ void frmBeforeMain::cmdDictionary_Click() {
     closeForSwitch();
 }
 
-void frmBeforeMain::cmdTutor_Click() {
+void LauncherWindow::cmdTutor_Click() {
     if (navigation().showTutor)
         navigation().showTutor();
     closeForSwitch();
 }
 
-void frmBeforeMain::Label61_Click() {
+void LauncherWindow::Label61_Click() {
     OpenHomePage();
 }
-void frmBeforeMain::lblCobrand_Click() {
+void LauncherWindow::lblCobrand_Click() {
     OpenCoBrandPage();
 }
-void frmBeforeMain::lblFullBrand_Click() {
+void LauncherWindow::lblFullBrand_Click() {
     OpenFullBrandPage();
 }
 
-void frmBeforeMain::closeForSwitch() {
+void LauncherWindow::closeForSwitch() {
     switching = true;
     close();
 }
 
-void frmBeforeMain::closeEvent(QCloseEvent* event) {
+void LauncherWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     // Closing the launcher ends the program, unless it closes because the user moved to another window.
     if (!switching && navigation().endProgram)

@@ -1,11 +1,11 @@
-#include "shell/modStartup.h"
+#include "shell/Startup.h"
 
 #include "platform/Navigation.h"
 #include "platform/Platform.h"
-#include "platform/modHelp.h"
-#include "platform/modSettings.h"
-#include "shell/frmAbout.h"
-#include "shell/frmBeforeMain.h"
+#include "platform/HelpLinks.h"
+#include "platform/SettingsStore.h"
+#include "shell/AboutDialog.h"
+#include "shell/LauncherWindow.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -14,8 +14,8 @@ namespace lumadex {
 
 namespace {
 
-QPointer<frmBeforeMain>& launcher() {
-    static QPointer<frmBeforeMain> window;
+QPointer<LauncherWindow>& launcher() {
+    static QPointer<LauncherWindow> window;
     return window;
 }
 
@@ -68,9 +68,9 @@ void EndProgram() {
 }
 
 void ShowLauncher() {
-    QPointer<frmBeforeMain>& window = launcher();
+    QPointer<LauncherWindow>& window = launcher();
     if (!window)
-        window = new frmBeforeMain;
+        window = new LauncherWindow;
     window->show();
     window->raise();
     window->activateWindow();

@@ -1,4 +1,4 @@
-#include "goals/UserControl1.h"
+#include "goals/GoalDatePicker.h"
 
 #include "platform/Platform.h"
 
@@ -25,15 +25,15 @@ QDate ClampToPickerRange(const QDate& date) {
     return std::clamp(date, QDate(FirstPickerYear, 1, 1), QDate(LastPickerYear, 12, 31));
 }
 
-UserControl1::UserControl1(QWidget* parent)
+GoalDatePicker::GoalDatePicker(QWidget* parent)
     : QWidget(parent) {
-    setObjectName(QStringLiteral("UserControl1"));
+    setObjectName(QStringLiteral("GoalDatePicker"));
     buildControls();
     connectHandlers();
     select(ClampToPickerRange(platform().today ? platform().today() : QDate::currentDate()));
 }
 
-void UserControl1::buildControls() {
+void GoalDatePicker::buildControls() {
     setFixedSize(ControlSize);
     cboDate = new QComboBox(this);
     cboMonth = new QComboBox(this);
@@ -60,7 +60,7 @@ void UserControl1::buildControls() {
     setTabOrder(cboMonth, cboYear);
 }
 
-void UserControl1::fitMonthNames() {
+void GoalDatePicker::fitMonthNames() {
     // The month list is 87 pixels wide whatever the language: take a narrower cut of the font, then a smaller
     // size, until the longest name fits.
     QStyleOptionComboBox option;
@@ -83,19 +83,19 @@ void UserControl1::fitMonthNames() {
         list->setFont(font);
 }
 
-void UserControl1::connectHandlers() {
+void GoalDatePicker::connectHandlers() {
     for (QComboBox* list : {cboDate, cboMonth, cboYear})
-        connect(list, &QComboBox::currentIndexChanged, this, &UserControl1::listChanged);
+        connect(list, &QComboBox::currentIndexChanged, this, &GoalDatePicker::listChanged);
 }
 
-void UserControl1::listChanged() {
+void GoalDatePicker::listChanged() {
     if (settingValue)
         return;
     ClampDay();
     emit DateChanged();
 }
 
-void UserControl1::ClampDay() {
+void GoalDatePicker::ClampDay() {
     if (cboMonth->currentIndex() < 0 || cboDate->currentIndex() < 0 || cboYear->currentIndex() < 0)
         return;
     const int day = ClampedDay(cboDate->currentIndex() + 1, cboMonth->currentIndex() + 1,
@@ -108,11 +108,11 @@ void UserControl1::ClampDay() {
     }
 }
 
-QDate UserControl1::Value() const {
+QDate GoalDatePicker::Value() const {
     return QDate(cboYear->currentIndex() + FirstPickerYear, cboMonth->currentIndex() + 1, cboDate->currentIndex() + 1);
 }
 
-void UserControl1::select(const QDate& date) {
+void GoalDatePicker::select(const QDate& date) {
     settingValue = true;
     cboYear->setCurrentIndex(date.year() - FirstPickerYear);
     cboMonth->setCurrentIndex(date.month() - 1);
@@ -121,7 +121,7 @@ void UserControl1::select(const QDate& date) {
     ClampDay();
 }
 
-void UserControl1::SetValue(const QDate& date) {
+void GoalDatePicker::SetValue(const QDate& date) {
     const QDate shown = ClampToPickerRange(date);
     select(shown);
     emit DateChanged();
@@ -129,17 +129,17 @@ void UserControl1::SetValue(const QDate& date) {
         emit ValueClamped(date, shown);
 }
 
-void UserControl1::SetEnabled(bool enabled) {
+void GoalDatePicker::SetEnabled(bool enabled) {
     enabledFlag = enabled;
     for (QComboBox* list : {cboDate, cboMonth, cboYear})
         list->setEnabled(enabled);
 }
 
-QColor UserControl1::ForeColor() const {
+QColor GoalDatePicker::ForeColor() const {
     return cboDate->palette().color(QPalette::ButtonText);
 }
 
-void UserControl1::SetForeColor(const QColor& color) {
+void GoalDatePicker::SetForeColor(const QColor& color) {
     for (QComboBox* list : {cboDate, cboMonth, cboYear}) {
         QPalette palette = list->palette();
         palette.setColor(QPalette::ButtonText, color);

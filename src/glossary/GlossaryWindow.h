@@ -17,14 +17,14 @@ namespace lumadex {
 
 class ClickableLabel;
 class SearchPanel;
-class frmMainOfDict;
+class EntryBrowser;
 
 // The glossary window: toolbar, banner, the search panel on the left, the browser window in the middle, Back and
 // Exit at the bottom.
-class MDI : public QMainWindow {
+class GlossaryWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MDI(QWidget* parent = nullptr);
+    explicit GlossaryWindow(QWidget* parent = nullptr);
 
     QMenu* mnuFile;
     QAction* mnuUpdate;
@@ -55,7 +55,7 @@ public:
     QPushButton* cmdExit;
 
     // The browser window while it is open, else nullptr.
-    frmMainOfDict* browser() const;
+    EntryBrowser* browser() const;
     // Opens the browser window (its full opening) or brings it forward.
     void showBrowser();
     void bringBrowserForward(); // when it is open

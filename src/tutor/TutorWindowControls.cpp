@@ -1,9 +1,9 @@
 // The tabs, the bottom strip and the menus of the tutor window.
-#include "tutor/frmMain.h"
+#include "tutor/TutorWindow.h"
 
 #include "goals/GoalsTab.h"
 #include "platform/ClickableLabel.h"
-#include "platform/modHelp.h"
+#include "platform/HelpLinks.h"
 #include "tutor/MemorizeTab.h"
 #include "tutor/ResultsTab.h"
 #include "tutor/SettingsTab.h"
@@ -37,7 +37,7 @@ QAction* item(QMenu* menu, const QString& name, const QString& text) {
 
 } // namespace
 
-void frmMain::buildControls() {
+void TutorWindow::buildControls() {
     SSTab1 = new QTabWidget;
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     goalsTab = new GoalsTab;
@@ -61,7 +61,7 @@ void frmMain::buildControls() {
     setCentralWidget(central);
 }
 
-QWidget* frmMain::buildBottomStrip() {
+QWidget* TutorWindow::buildBottomStrip() {
     Frame5 = new QFrame;
     Frame5->setObjectName(QStringLiteral("Frame5"));
     Label6 = link(QStringLiteral("Label6"), QStringLiteral("Visit the Lumadex home page"));
@@ -87,7 +87,7 @@ QWidget* frmMain::buildBottomStrip() {
     return Frame5;
 }
 
-void frmMain::buildMenus() {
+void TutorWindow::buildMenus() {
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuTabGoals = item(mnuFile, QStringLiteral("mnuTabGoals"), QStringLiteral("&My Personal Goals"));
@@ -106,17 +106,17 @@ void frmMain::buildMenus() {
     mnuAbout = item(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About Software"));
 }
 
-void frmMain::connectHandlers() {
-    connect(cmdBack, &QPushButton::clicked, this, &frmMain::cmdBack_Click);
+void TutorWindow::connectHandlers() {
+    connect(cmdBack, &QPushButton::clicked, this, &TutorWindow::cmdBack_Click);
     connect(cmdNav1, &QPushButton::clicked, this, [this] { cmdNav_Click(1); });
-    connect(mnuTabGoals, &QAction::triggered, this, &frmMain::mnuTabGoals_Click);
-    connect(mnuTabSettings, &QAction::triggered, this, &frmMain::mnuTabSettings_Click);
-    connect(mnuBack, &QAction::triggered, this, &frmMain::cmdBack_Click);
-    connect(mnuExit1, &QAction::triggered, this, &frmMain::mnuExit1_Click);
+    connect(mnuTabGoals, &QAction::triggered, this, &TutorWindow::mnuTabGoals_Click);
+    connect(mnuTabSettings, &QAction::triggered, this, &TutorWindow::mnuTabSettings_Click);
+    connect(mnuBack, &QAction::triggered, this, &TutorWindow::cmdBack_Click);
+    connect(mnuExit1, &QAction::triggered, this, &TutorWindow::mnuExit1_Click);
     connect(mnuOnline, &QAction::triggered, this, &OpenOnlineHelp);
     connect(mnuVisit, &QAction::triggered, this, &OpenHomePage);
     connect(mnuUpdate, &QAction::triggered, this, &OpenDownloadPage);
-    connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+    connect(mnuAbout, &QAction::triggered, this, &TutorWindow::mnuAbout_Click);
     connect(Label6, &ClickableLabel::clicked, this, &OpenHomePage);
     connect(lblCobrand, &ClickableLabel::clicked, this, &OpenCoBrandPage);
     connect(lblFullBrand, &ClickableLabel::clicked, this, &OpenFullBrandPage);

@@ -1,4 +1,4 @@
-#include "tutor/frmMain.h"
+#include "tutor/TutorWindow.h"
 
 #include "goals/GoalsTab.h"
 #include "platform/ClickableLabel.h"
@@ -19,9 +19,9 @@
 
 namespace lumadex {
 
-frmMain::frmMain(QWidget* parent)
+TutorWindow::TutorWindow(QWidget* parent)
     : QMainWindow(parent) {
-    setObjectName(QStringLiteral("frmMain"));
+    setObjectName(QStringLiteral("TutorWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Lumadex v1.65 - Dudar Uzozi"));
     buildControls();
@@ -33,12 +33,12 @@ frmMain::frmMain(QWidget* parent)
     Form_Load();
 }
 
-frmMain::~frmMain() {
+TutorWindow::~TutorWindow() {
     // The pages go after the state they share; nothing may reach them while they are taken down.
     SSTab1->disconnect(this);
 }
 
-void frmMain::Form_Load() {
+void TutorWindow::Form_Load() {
     SSTab1->setCurrentIndex(1);
     settingsTab->cmdDictionary->setEnabled(false);
     goalsTab->LoadGoalsAtStart();
@@ -49,26 +49,26 @@ void frmMain::Form_Load() {
     startupOptions->GoToTrayIfStartedThere();
 }
 
-void frmMain::restoreStartupOptions() {
+void TutorWindow::restoreStartupOptions() {
     startupOptions->RestoreStartupOptions();
 }
 
-void frmMain::connectPages() {
-    connect(SSTab1, &QTabWidget::currentChanged, this, &frmMain::SSTab1_Click);
+void TutorWindow::connectPages() {
+    connect(SSTab1, &QTabWidget::currentChanged, this, &TutorWindow::SSTab1_Click);
     connect(settingsTab, &SettingsTab::groupsChosenChanged, memorizeTab->cmdNext, &QPushButton::setEnabled);
-    connect(settingsTab, &SettingsTab::memorizeRequested, this, &frmMain::startMemorize);
-    connect(settingsTab, &SettingsTab::testRequested, this, &frmMain::startTestFromSettings);
-    connect(settingsTab, &SettingsTab::leaveForGlossary, this, &frmMain::closeForSwitch);
+    connect(settingsTab, &SettingsTab::memorizeRequested, this, &TutorWindow::startMemorize);
+    connect(settingsTab, &SettingsTab::testRequested, this, &TutorWindow::startTestFromSettings);
+    connect(settingsTab, &SettingsTab::leaveForGlossary, this, &TutorWindow::closeForSwitch);
     connect(memorizeTab, &MemorizeTab::testRequested, testTab, &TestTab::cmdStartTest_Click);
-    connect(memorizeTab, &MemorizeTab::cardUnreadable, this, &frmMain::mnuTabSettings_Click);
+    connect(memorizeTab, &MemorizeTab::cardUnreadable, this, &TutorWindow::mnuTabSettings_Click);
     connect(testTab, &TestTab::questionStarting, this, [this] { SSTab1->setTabEnabled(3, true); });
     connect(testTab, &TestTab::questionShown, this, [this] { SSTab1->setCurrentIndex(3); });
-    connect(testTab, &TestTab::testEnded, this, &frmMain::endTest);
-    connect(testTab, &TestTab::testAbandoned, this, &frmMain::mnuTabSettings_Click);
+    connect(testTab, &TestTab::testEnded, this, &TutorWindow::endTest);
+    connect(testTab, &TestTab::testAbandoned, this, &TutorWindow::mnuTabSettings_Click);
 }
 
 // Which tabs can be reached follows from the tab the user is on: leaving the Settings tab needs a new start.
-void frmMain::SSTab1_Click(int tab) {
+void TutorWindow::SSTab1_Click(int tab) {
     switch (tab) {
     case 1:
         for (int other = 2; other <= 4; ++other)
@@ -91,19 +91,19 @@ void frmMain::SSTab1_Click(int tab) {
     }
 }
 
-void frmMain::startMemorize() {
+void TutorWindow::startMemorize() {
     SSTab1->setCurrentIndex(2);
     SSTab1->setTabEnabled(2, true);
 }
 
-void frmMain::startTestFromSettings() {
+void TutorWindow::startTestFromSettings() {
     SSTab1->setTabEnabled(2, true);
     SSTab1->setTabEnabled(3, true);
     SSTab1->setCurrentIndex(3);
     testTab->cmdStartTest_Click();
 }
 
-void frmMain::endTest() {
+void TutorWindow::endTest() {
     SSTab1->setCurrentIndex(4);
     SSTab1->setTabEnabled(4, true);
     // A report that could not be written has already said so; "Test Complete" would then claim too much.
@@ -111,39 +111,39 @@ void frmMain::endTest() {
         platform().messageBox(this, QStringLiteral("Test Complete"), MsgIcon::Information, MsgButtons::Ok);
 }
 
-void frmMain::mnuTabGoals_Click() {
+void TutorWindow::mnuTabGoals_Click() {
     SSTab1->setCurrentIndex(0);
 }
-void frmMain::mnuTabSettings_Click() {
+void TutorWindow::mnuTabSettings_Click() {
     SSTab1->setCurrentIndex(1);
 }
 
-void frmMain::cmdBack_Click() {
+void TutorWindow::cmdBack_Click() {
     if (navigation().showLauncher)
         navigation().showLauncher();
     closeForSwitch();
 }
 
-void frmMain::cmdNav_Click(int Index) {
+void TutorWindow::cmdNav_Click(int Index) {
     if (Index == 1)
         close();
 }
 
-void frmMain::mnuExit1_Click() {
+void TutorWindow::mnuExit1_Click() {
     close();
 }
 
-void frmMain::mnuAbout_Click() {
+void TutorWindow::mnuAbout_Click() {
     if (navigation().showAbout)
         navigation().showAbout(this);
 }
 
-void frmMain::closeForSwitch() {
+void TutorWindow::closeForSwitch() {
     switching = true;
     close();
 }
 
-void frmMain::closeEvent(QCloseEvent* event) {
+void TutorWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     // Closing the tutor ends the program, unless it closes because the user moved to another window.
     if (!switching && navigation().endProgram)

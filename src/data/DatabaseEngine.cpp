@@ -1,6 +1,6 @@
-#include "data/modDBEngine.h"
+#include "data/DatabaseEngine.h"
 
-#include "data/modDB.h"
+#include "data/Database.h"
 
 namespace lumadex {
 

@@ -1,11 +1,11 @@
-#include "glossary/modDict.h"
+#include "glossary/Glossary.h"
 
-#include "data/modDB.h"
+#include "data/Database.h"
 #include "glossary/EntryPages.h"
-#include "glossary/MDI.h"
+#include "glossary/GlossaryWindow.h"
 #include "platform/Navigation.h"
 #include "platform/Platform.h"
-#include "platform/modGlobals.h"
+#include "platform/ProgramFolder.h"
 
 #include <QPointer>
 
@@ -39,8 +39,8 @@ QString lowerCase(QStringView text) {
     return out;
 }
 
-QPointer<MDI>& glossaryWindow() {
-    static QPointer<MDI> window;
+QPointer<GlossaryWindow>& glossaryWindow() {
+    static QPointer<GlossaryWindow> window;
     return window;
 }
 
@@ -194,9 +194,9 @@ void CheckConnection() {
 
 void OpenGlossary() {
     CheckConnection();
-    QPointer<MDI>& window = glossaryWindow();
+    QPointer<GlossaryWindow>& window = glossaryWindow();
     if (!window) {
-        window = new MDI;
+        window = new GlossaryWindow;
         window->show();
         window->MDIForm_Load();
     }
@@ -205,7 +205,7 @@ void OpenGlossary() {
     window->activateWindow();
 }
 
-MDI* GlossaryWindow() {
+GlossaryWindow* CurrentGlossaryWindow() {
     return glossaryWindow();
 }
 

@@ -20,11 +20,11 @@ int ClampedDay(int day, int month, int year);
 QDate ClampToPickerRange(const QDate& date);
 
 // A date chosen from three lists: day, month and year. Always 213 x 27 pixels.
-class UserControl1 : public QWidget {
+class GoalDatePicker : public QWidget {
     Q_OBJECT
 
 public:
-    explicit UserControl1(QWidget* parent = nullptr);
+    explicit GoalDatePicker(QWidget* parent = nullptr);
 
     QComboBox* cboDate;
     QComboBox* cboMonth;

@@ -1,8 +1,8 @@
-#include "data/frmPicEntry.h"
+#include "data/CardPictureTool.h"
 
-#include "data/modImageDB.h"
+#include "data/CardPictures.h"
 #include "platform/Platform.h"
-#include "platform/modGlobals.h"
+#include "platform/ProgramFolder.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -19,15 +19,15 @@ constexpr int KeywordsPerCard = 7;
 const QSize PictureSize(240, 400);
 } // namespace
 
-frmPicEntry::frmPicEntry(QWidget* parent)
+CardPictureTool::CardPictureTool(QWidget* parent)
     : QWidget(parent) {
-    setObjectName(QStringLiteral("frmPicEntry"));
+    setObjectName(QStringLiteral("CardPictureTool"));
     setWindowTitle(QStringLiteral("Lumadex v1.65"));
     buildControls();
     connectHandlers();
 }
 
-void frmPicEntry::buildControls() {
+void CardPictureTool::buildControls() {
     auto button = [this](const char* name, const char* caption, const char* tip) {
         auto* b = new QPushButton(QLatin1String(caption), this);
         b->setObjectName(QLatin1String(name));
@@ -70,15 +70,15 @@ void frmPicEntry::buildControls() {
     layout->addLayout(tools);
 }
 
-void frmPicEntry::connectHandlers() {
-    connect(Command2, &QPushButton::clicked, this, &frmPicEntry::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &frmPicEntry::Command3_Click);
-    connect(cmdSetPicture, &QPushButton::clicked, this, &frmPicEntry::cmdSetPicture_Click);
-    connect(Command4, &QPushButton::clicked, this, &frmPicEntry::Command4_Click);
-    connect(Command1, &QPushButton::clicked, this, &frmPicEntry::Command1_Click);
+void CardPictureTool::connectHandlers() {
+    connect(Command2, &QPushButton::clicked, this, &CardPictureTool::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &CardPictureTool::Command3_Click);
+    connect(cmdSetPicture, &QPushButton::clicked, this, &CardPictureTool::cmdSetPicture_Click);
+    connect(Command4, &QPushButton::clicked, this, &CardPictureTool::Command4_Click);
+    connect(Command1, &QPushButton::clicked, this, &CardPictureTool::Command1_Click);
 }
 
-bool frmPicEntry::Form_Load() {
+bool CardPictureTool::Form_Load() {
     const QString path = ProgramFile(QStringLiteral("learn.dll"));
     try {
         OpenDatabase(connection, path);
@@ -96,11 +96,11 @@ bool frmPicEntry::Form_Load() {
     }
 }
 
-bool frmPicEntry::hasCurrentCard() const {
+bool CardPictureTool::hasCurrentCard() const {
     return deck.IsOpen() && !deck.IsBOF() && !deck.IsEOF();
 }
 
-void frmPicEntry::showPicture(const QImage& image) {
+void CardPictureTool::showPicture(const QImage& image) {
     shown = image;
     if (image.isNull())
         Picture1->clear();
@@ -109,14 +109,14 @@ void frmPicEntry::showPicture(const QImage& image) {
             QPixmap::fromImage(image.scaled(PictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
-void frmPicEntry::showCurrentCard() {
+void CardPictureTool::showCurrentCard() {
     Label1->setText(deck.Text(QStringLiteral("Name")));
     QImage image;
     LoadPictureFromField(image, deck, QStringLiteral("PictureData"));
     showPicture(image);
 }
 
-void frmPicEntry::Command2_Click() {
+void CardPictureTool::Command2_Click() {
     if (!deck.IsOpen())
         return;
     if (!deck.IsEOF())
@@ -125,7 +125,7 @@ void frmPicEntry::Command2_Click() {
         showCurrentCard();
 }
 
-void frmPicEntry::Command3_Click() {
+void CardPictureTool::Command3_Click() {
     if (!deck.IsOpen())
         return;
     if (!deck.IsBOF())
@@ -134,11 +134,11 @@ void frmPicEntry::Command3_Click() {
         showCurrentCard();
 }
 
-void frmPicEntry::SavePictureData(const QString& pictureFile) {
+void CardPictureTool::SavePictureData(const QString& pictureFile) {
     lumadex::SavePictureData(deck, pictureFile);
 }
 
-void frmPicEntry::cmdSetPicture_Click() {
+void CardPictureTool::cmdSetPicture_Click() {
     if (!hasCurrentCard()) {
         platform().messageBox(this,
                               QStringLiteral("There is no current card to take the picture.\rMove to a card with "
@@ -169,7 +169,7 @@ void frmPicEntry::cmdSetPicture_Click() {
     showPicture(image);
 }
 
-int frmPicEntry::writeKeywordRows(QString& failure) {
+int CardPictureTool::writeKeywordRows(QString& failure) {
     int written = 0;
     int counter = 1;
     int card = 1;
@@ -205,7 +205,7 @@ int frmPicEntry::writeKeywordRows(QString& failure) {
     return written;
 }
 
-void frmPicEntry::Command4_Click() {
+void CardPictureTool::Command4_Click() {
     if (!deck.IsOpen())
         return;
     QString failure;

@@ -10,11 +10,11 @@ class QWebEngineView;
 namespace lumadex {
 
 // The glossary's browser window: the web view WB, or the offline notice lblCaption when there is no connection.
-class frmMainOfDict : public QWidget {
+class EntryBrowser : public QWidget {
     Q_OBJECT
 public:
     // `searchBox` is the glossary's search box, whose text the web-search form takes.
-    explicit frmMainOfDict(QLineEdit* searchBox, QWidget* parent = nullptr);
+    explicit EntryBrowser(QLineEdit* searchBox, QWidget* parent = nullptr);
 
     QWebEngineView* WB;
     QLabel* lblCaption;

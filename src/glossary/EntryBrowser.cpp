@@ -1,10 +1,10 @@
-#include "glossary/frmMainOfDict.h"
+#include "glossary/EntryBrowser.h"
 
 #include "glossary/EntryPages.h"
 #include "glossary/EntryScheme.h"
 #include "glossary/GlossaryPage.h"
-#include "glossary/modDict.h"
-#include "platform/modHelp.h"
+#include "glossary/Glossary.h"
+#include "platform/HelpLinks.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,15 +18,15 @@
 
 namespace lumadex {
 
-frmMainOfDict::frmMainOfDict(QLineEdit* searchBox, QWidget* parent)
+EntryBrowser::EntryBrowser(QLineEdit* searchBox, QWidget* parent)
     : QWidget(parent)
     , searchBox(searchBox) {
-    setObjectName(QStringLiteral("frmMainOfDict"));
+    setObjectName(QStringLiteral("EntryBrowser"));
     setWindowTitle(QStringLiteral("Lumadex v1.55"));
     buildControls();
 }
 
-void frmMainOfDict::buildControls() {
+void EntryBrowser::buildControls() {
     QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
     InstallEntrySchemeHandler(profile);
     WB = new QWebEngineView;
@@ -54,7 +54,7 @@ void frmMainOfDict::buildControls() {
     layout->addWidget(Text1);
 }
 
-void frmMainOfDict::Form_Load() {
+void EntryBrowser::Form_Load() {
     if (ConnectionState != 1) {
         WB->hide();
         lblCaption->show();
@@ -73,7 +73,7 @@ void frmMainOfDict::Form_Load() {
     PendingLink.clear();
 }
 
-void frmMainOfDict::writeSearchForm() {
+void EntryBrowser::writeSearchForm() {
     // The form and the search text go into the page as data (a JSON array), never as script text. The button is
     // pressed, but the form is not sent: the view goes to the box text at once, so the engine's answer would never
     // show, and the text need not leave the machine for nothing.
@@ -93,14 +93,14 @@ void frmMainOfDict::writeSearchForm() {
                        "  if (sa) sa.click();"
                        "}).apply(null, %1);")
             .arg(QString::fromUtf8(arguments));
-    const QPointer<frmMainOfDict> self(this);
+    const QPointer<EntryBrowser> self(this);
     WB->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [self, term](const QVariant&) {
         if (self)
             self->Navigate(AddressFromText(term));
     });
 }
 
-void frmMainOfDict::Navigate(const QUrl& address) {
+void EntryBrowser::Navigate(const QUrl& address) {
     // javascript: addresses given to the view directly would run without asking the page: check them here too.
     WB->setUrl(IsAllowedAddress(address) ? address : RefusedPageAddress(address));
 }

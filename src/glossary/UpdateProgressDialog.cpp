@@ -1,4 +1,4 @@
-#include "glossary/frmPB.h"
+#include "glossary/UpdateProgressDialog.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -8,17 +8,17 @@
 
 namespace lumadex {
 
-frmPB::frmPB(QWidget* parent)
+UpdateProgressDialog::UpdateProgressDialog(QWidget* parent)
     : QDialog(parent) {
-    setObjectName(QStringLiteral("frmPB"));
+    setObjectName(QStringLiteral("UpdateProgressDialog"));
     setWindowTitle(QStringLiteral("Lumadex v1.65"));
     setModal(true);
     buildControls();
-    connect(Timer1, &QTimer::timeout, this, &frmPB::Timer1_Timer);
+    connect(Timer1, &QTimer::timeout, this, &UpdateProgressDialog::Timer1_Timer);
     Form_Load();
 }
 
-void frmPB::buildControls() {
+void UpdateProgressDialog::buildControls() {
     // A small fixed window (5925 x 1305 twips); its controls keep their design places.
     setFixedSize(395, 87);
     Label1 = new QLabel(QStringLiteral("Please wait while Dictionary is Updating ...."), this);
@@ -36,7 +36,7 @@ void frmPB::buildControls() {
     Timer1->setObjectName(QStringLiteral("Timer1"));
 }
 
-void frmPB::Form_Load() {
+void UpdateProgressDialog::Form_Load() {
     ProgressMax = 50;
     PB->setRange(0, ProgressMax);
     PB->setValue(0);
@@ -46,7 +46,7 @@ void frmPB::Form_Load() {
     Timer1->start();
 }
 
-void frmPB::Timer1_Timer() {
+void UpdateProgressDialog::Timer1_Timer() {
     if (ProgressCount == ProgressMax) {
         Timer1->stop();
         ProgressCount = 0;
@@ -58,7 +58,7 @@ void frmPB::Timer1_Timer() {
     PB->setValue(ProgressCount);
 }
 
-void frmPB::closeEvent(QCloseEvent* event) {
+void UpdateProgressDialog::closeEvent(QCloseEvent* event) {
     Timer1->stop();
     ProgressCount = 0;
     QDialog::closeEvent(event);

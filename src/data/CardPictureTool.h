@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/modDB.h"
+#include "data/Database.h"
 
 #include <QImage>
 #include <QWidget>
@@ -12,10 +12,10 @@ namespace lumadex {
 
 // The maintainer's window for learn.dll: pages through the cards in stored order, stores an image file as the
 // current card's picture, and writes seven placeholder keyword rows per card.
-class frmPicEntry : public QWidget {
+class CardPictureTool : public QWidget {
     Q_OBJECT
 public:
-    explicit frmPicEntry(QWidget* parent = nullptr);
+    explicit CardPictureTool(QWidget* parent = nullptr);
 
     QLabel* Label1;
     QLabel* Picture1;

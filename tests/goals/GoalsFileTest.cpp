@@ -1,8 +1,8 @@
-#include "goals/modGoals.h"
+#include "goals/GoalsFile.h"
 
 #include "Fixtures.h"
 #include "TestPlatform.h"
-#include "platform/modGlobals.h"
+#include "platform/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
