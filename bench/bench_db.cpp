@@ -1,5 +1,5 @@
 // Reading a glossary of 32,767 terms through the record set, beside a bare sqlite3 loop over the same file.
-#include "data/Database.h"
+#include "data/Recordset.h"
 
 #include <QTemporaryDir>
 

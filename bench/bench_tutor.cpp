@@ -1,6 +1,6 @@
 // The tutor's work over the shipped learn.dll: opening the deck, one memorize page, building questions, a whole
 // test and its report. Widgets are real and live offscreen; the user's think time is left out.
-#include "data/Database.h"
+#include "data/Recordset.h"
 #include "data/CardPictures.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"

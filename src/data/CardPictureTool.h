@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/Database.h"
+#include "data/Recordset.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "data/CardPictures.h"
 
-#include "data/Database.h"
+#include "data/Recordset.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,8 @@
 #include "data/Database.h"
 
-#include "data/DatabaseEngine.h"
+#include <sqlite3.h>
 
-#include <QFileInfo>
-#include <QRegularExpression>
-
-#include <cstring>
+#include <utility>
 
 namespace lumadex {
 
@@ -14,194 +11,195 @@ DbError::DbError(const QString& message)
 
 namespace {
 
-QString pathFromConnectionString(const QString& connectionString) {
-    const int at = connectionString.indexOf(QLatin1String("DBQ="), 0, Qt::CaseInsensitive);
-    return at < 0 ? QString() : connectionString.mid(at + 4);
+QString messageOf(sqlite3* db) {
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("out of memory");
 }
 
-// The stranger who wrote an update file must not get to run anything: no schema functions, views or triggers.
-void harden(sqlite3* db) {
-    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
-    sqlite3_busy_timeout(db, 2000);
-    exec(db, "PRAGMA trusted_schema=OFF");
+int openFlags(Database::Access access) {
+    switch (access) {
+    case Database::Access::ReadOnly:
+        return SQLITE_OPEN_READONLY;
+    case Database::Access::Create:
+        return SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    case Database::Access::ReadWrite:
+        break;
+    }
+    return SQLITE_OPEN_READWRITE;
 }
 
 } // namespace
 
-QString ConnectionStringFor(const QString& path) {
-    return QStringLiteral("DRIVER=Microsoft Access Driver (*.mdb);") + QStringLiteral("UID=;PWD=") +
-           QLatin1String(DatabasePassword) + QStringLiteral(";DBQ=") + path;
-}
-
-QString EngineQueryText(const QString& sqlText) {
-    // The engine reserves the word; the column of that name must be quoted.
-    static const QRegularExpression group(QStringLiteral("\\bGroup\\b(?!\\s+by\\b)"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    QString text = sqlText;
-    text.replace(group, QStringLiteral("\"Group\""));
-    return text;
-}
-
-// ---------------------------------------------------------------------------------------------------------------
-// Connection
-
-Connection::Connection()
-    : d(std::make_shared<ConnectionData>()) {}
-
-bool Connection::IsOpen() const {
-    return d && d->db;
-}
-QString Connection::ConnectionString() const {
-    return d ? d->connectionString : QString();
-}
-int Connection::CursorLocation() const {
-    return d ? d->cursorLocation : 0;
-}
-
-void OpenDatabase(Connection& connection, const QString& path) {
-    connection = Connection();
-    connection.d->connectionString = ConnectionStringFor(path);
-    connection.d->cursorLocation = 3;
-
-    const QString file = pathFromConnectionString(connection.d->connectionString);
-    sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+Database::Database(const QString& path, Access access)
+    : m_path(path) {
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db, openFlags(access) | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
-        const QString reason = engineMessage(db);
-        sqlite3_close_v2(db);
-        throw DbError(QStringLiteral("Cannot open the database %1: %2").arg(file, reason));
+        const QString reason = messageOf(m_db);
+        close();
+        throw DbError(QStringLiteral("Cannot open the database %1: %2").arg(path, reason));
     }
+    // The writer of an update file must not get to run anything: no schema functions, views or triggers.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    sqlite3_busy_timeout(m_db, 2000);
     try {
-        harden(db);
+        exec("PRAGMA trusted_schema=OFF");
         // The engine opens lazily; reading the schema now tells a file that is no database at once.
-        exec(db, "SELECT count(*) FROM sqlite_schema");
+        exec("SELECT count(*) FROM sqlite_schema");
     } catch (const DbError& error) {
-        sqlite3_close_v2(db);
-        throw DbError(QStringLiteral("Cannot open the database %1: %2").arg(file, error.message()));
-    }
-    connection.d->db = db;
-    connection.d->fileSize = QFileInfo(file).size();
-}
-
-void ExecuteInTransaction(const Connection& connection, const std::function<void()>& work) {
-    if (!connection.IsOpen())
-        throw DbError(QStringLiteral("The database is not open."));
-    sqlite3* db = connection.d->db;
-    exec(db, "BEGIN IMMEDIATE");
-    try {
-        work();
-    } catch (...) {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
-    exec(db, "COMMIT");
-}
-
-// ---------------------------------------------------------------------------------------------------------------
-// Opening a record set
-
-namespace {
-
-void storeCell(RecordsetData& d, Cell& cell, sqlite3_stmt* stmt, int col) {
-    // One call into the statement per cell; the value's own accessors are cheaper than the column ones.
-    sqlite3_value* value = sqlite3_column_value(stmt, col);
-    switch (sqlite3_value_type(value)) {
-    case SQLITE_INTEGER:
-        cell.type = CellInteger;
-        cell.number = sqlite3_value_int64(value);
-        break;
-    case SQLITE_FLOAT: {
-        cell.type = CellReal;
-        const double number = sqlite3_value_double(value);
-        std::memcpy(&cell.number, &number, sizeof number);
-        break;
-    }
-    case SQLITE_TEXT:
-    case SQLITE_BLOB: {
-        const bool text = sqlite3_value_type(value) == SQLITE_TEXT;
-        // Ask for the bytes before their length, as the engine wants it.
-        const void* data = text ? static_cast<const void*>(sqlite3_value_text(value)) : sqlite3_value_blob(value);
-        cell.type = text ? CellText : CellBlob;
-        cell.offset = quint32(d.arena.size());
-        cell.length = quint32(sqlite3_value_bytes(value));
-        d.arena.append(static_cast<const char*>(data), cell.length);
-        break;
-    }
-    default:
-        cell.type = CellNull;
+        close();
+        throw DbError(QStringLiteral("Cannot open the database %1: %2").arg(path, error.message()));
     }
 }
 
-// "SELECT * FROM t ..." is read with each row's rowid beside it, so a changed row can be written back.
-bool readsWholeTable(const QString& sqlText, QString* table, QString* withRowid) {
-    static const QRegularExpression plain(QStringLiteral("^\\s*select\\s+\\*\\s+from\\s+([A-Za-z_][A-Za-z0-9_]*)"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = plain.match(sqlText);
-    if (!match.hasMatch())
+Database::~Database() {
+    close();
+}
+
+Database::Database(Database&& other) noexcept
+    : m_db(std::exchange(other.m_db, nullptr))
+    , m_path(std::move(other.m_path)) {}
+
+Database& Database::operator=(Database&& other) noexcept {
+    if (this != &other) {
+        close();
+        m_db = std::exchange(other.m_db, nullptr);
+        m_path = std::move(other.m_path);
+    }
+    return *this;
+}
+
+void Database::close() {
+    if (m_db)
+        sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+void Database::exec(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        const QString message = error ? QString::fromUtf8(error) : messageOf(m_db);
+        sqlite3_free(error);
+        throw DbError(message);
+    }
+}
+
+bool Database::hasTable(const QString& table) {
+    Statement query(*this, "SELECT 1 FROM sqlite_schema WHERE type='table' AND name=? COLLATE NOCASE");
+    query.bind(1, table);
+    return query.next();
+}
+
+qint64 Database::lastInsertId() const {
+    return sqlite3_last_insert_rowid(m_db);
+}
+
+int Database::changes() const {
+    return sqlite3_changes(m_db);
+}
+
+Statement::Statement(Database& db, const char* sql)
+    : m_db(db.handle()) {
+    if (sqlite3_prepare_v2(m_db, sql, -1, &m_stmt, nullptr) != SQLITE_OK) {
+        const QString message = messageOf(m_db);
+        sqlite3_finalize(m_stmt);
+        throw DbError(message);
+    }
+}
+
+Statement::~Statement() {
+    sqlite3_finalize(m_stmt);
+}
+
+Statement& Statement::bind(int slot, qint64 value) {
+    sqlite3_bind_int64(m_stmt, slot, value);
+    return *this;
+}
+
+Statement& Statement::bind(int slot, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    sqlite3_bind_text64(m_stmt, slot, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+    return *this;
+}
+
+Statement& Statement::bindBlob(int slot, QByteArrayView bytes) {
+    // An empty view still stores an empty blob, not a null.
+    static const char none = 0;
+    sqlite3_bind_blob64(m_stmt, slot, bytes.isEmpty() ? &none : bytes.data(), sqlite3_uint64(bytes.size()),
+                        SQLITE_TRANSIENT);
+    return *this;
+}
+
+Statement& Statement::bindNull(int slot) {
+    sqlite3_bind_null(m_stmt, slot);
+    return *this;
+}
+
+bool Statement::next() {
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
         return false;
-    *table = match.captured(1);
-    const int star = sqlText.indexOf(QLatin1Char('*'));
-    *withRowid = sqlText.left(star) + QStringLiteral("_rowid_, ") + sqlText.mid(star);
-    return true;
+    throw DbError(messageOf(m_db));
 }
 
-} // namespace
-
-void OpenQuery(Recordset& recordset, const Connection& connection, const QString& sqlText) {
-    recordset = Recordset();
-    RecordsetData& d = *recordset.d;
-    if (!connection.IsOpen())
-        throw DbError(QStringLiteral("The database is not open."));
-    d.connection = connection.d;
-    sqlite3* db = connection.d->db;
-
-    QString table, withRowid;
-    const bool writable = readsWholeTable(sqlText, &table, &withRowid);
-    std::unique_ptr<Statement> statement;
-    int first = 0;
-    if (writable) {
-        try {
-            statement = std::make_unique<Statement>(db, EngineQueryText(withRowid));
-            d.table = table;
-            first = 1;
-        } catch (const DbError&) {
-            // A table without rowids can still be read; only writing it back is impossible.
-        }
+void Statement::run() {
+    while (next()) {
     }
-    if (!statement)
-        statement = std::make_unique<Statement>(db, EngineQueryText(sqlText));
-    sqlite3_stmt* stmt = statement->stmt;
+}
 
-    d.columns = sqlite3_column_count(stmt) - first;
-    // Growing the arena row by row copies it again and again; the file's size bounds what the rows can hold.
-    const qint64 bound = qBound<qint64>(0, connection.d->fileSize, qint64(256) << 20);
-    d.arena.reserve(size_t(bound));
-    // Likewise the cells: a stored row takes some tens of bytes, so this is ample; untouched capacity costs nothing.
-    d.cells.reserve(size_t(bound / 32 + 1) * size_t(qMax(d.columns, 1)));
-    d.rowids.reserve(size_t(bound / 32 + 1));
-    for (int col = 0; col < d.columns; ++col) {
-        const QString name = QString::fromUtf8(sqlite3_column_name(stmt, col + first));
-        d.names << name;
-    }
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        d.rowids.push_back(first ? sqlite3_value_int64(sqlite3_column_value(stmt, 0)) : 0);
-        const size_t base = d.cells.size();
-        d.cells.resize(base + size_t(d.columns));
-        for (int col = 0; col < d.columns; ++col)
-            storeCell(d, d.cells[base + size_t(col)], stmt, col + first);
-        ++d.rows;
-    }
-    if (rc != SQLITE_DONE)
-        throw DbError(engineMessage(db));
-    d.dirty.assign(size_t(d.columns), false);
-    d.chunked.assign(size_t(d.columns), false);
-    d.position = 0;
+void Statement::reset() {
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
+int Statement::columnCount() const {
+    return sqlite3_column_count(m_stmt);
+}
+
+bool Statement::isNull(int column) const {
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+qint64 Statement::integer(int column) const {
+    return sqlite3_column_int64(m_stmt, column);
+}
+
+double Statement::real(int column) const {
+    return sqlite3_column_double(m_stmt, column);
+}
+
+QString Statement::text(int column) const {
+    return QString::fromUtf8(utf8(column));
+}
+
+QByteArray Statement::blob(int column) const {
+    const void* bytes = sqlite3_column_blob(m_stmt, column);
+    const int size = sqlite3_column_bytes(m_stmt, column);
+    return bytes ? QByteArray(static_cast<const char*>(bytes), size) : QByteArray();
+}
+
+QByteArrayView Statement::utf8(int column) const {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    return bytes ? QByteArrayView(bytes, sqlite3_column_bytes(m_stmt, column)) : QByteArrayView();
+}
+
+Transaction::Transaction(Database& db)
+    : m_db(db) {
+    m_db.exec("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    if (m_open)
+        sqlite3_exec(m_db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Transaction::commit() {
+    m_db.exec("COMMIT");
+    m_open = false;
 }
 
 } // namespace lumadex

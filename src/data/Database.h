@@ -1,119 +1,105 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
-#include <QStringList>
-#include <QVariant>
 
-#include <functional>
-#include <memory>
 #include <stdexcept>
-#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
 
 namespace lumadex {
 
-// Any failure of the database layer: a missing or locked file, a file that is no database, a bad query.
+// Any failure of the database layer: a missing or locked file, a file that is no database, a bad statement.
 class DbError : public std::runtime_error {
 public:
     explicit DbError(const QString& message);
     QString message() const { return QString::fromStdString(what()); }
 };
 
-inline constexpr const char* DatabasePassword = "Xk7Qm2Lr9Tb4Vw8Zp3";
-
-// The connection string of a database file; the engine reads only the path after "DBQ=".
-QString ConnectionStringFor(const QString& path);
-
-struct ConnectionData;
-struct RecordsetData;
-
-// An open database file. A value type sharing its handle: the file closes with the last reference.
-class Connection {
+// One open SQLite file. Every file may come from a stranger (glossary updates), so each is opened hardened:
+// defensive mode, no trusted schema, no triggers, views or extensions.
+class Database {
 public:
-    Connection();
-    bool IsOpen() const;
-    QString ConnectionString() const;
-    int CursorLocation() const;
+    enum class Access {
+        ReadWrite, // the file must exist
+        ReadOnly,  // the file must exist; nothing is written
+        Create,    // made when missing (build tools and new per-user files)
+    };
+
+    // Opens the file at `path`. Throws DbError when it cannot be opened or holds no database.
+    explicit Database(const QString& path, Access access = Access::ReadWrite);
+    ~Database();
+    Database(Database&& other) noexcept;
+    Database& operator=(Database&& other) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    const QString& path() const { return m_path; }
+    sqlite3* handle() const { return m_db; }
+
+    // Runs statements that take no values (schema, pragmas). Throws DbError.
+    void exec(const char* sql);
+    bool hasTable(const QString& table);
+    qint64 lastInsertId() const;
+    int changes() const;
 
 private:
-    friend void OpenDatabase(Connection&, const QString&);
-    friend void OpenQuery(class Recordset&, const Connection&, const QString&);
-    friend void ExecuteInTransaction(const Connection&, const std::function<void()>&);
-    std::shared_ptr<ConnectionData> d;
+    void close();
+    sqlite3* m_db = nullptr;
+    QString m_path;
 };
 
-class Recordset;
-
-// A field of the current row, for the byte-chunk operations.
-class Field {
+// A prepared statement: values go in through bind() only, never spliced into the text. Reused after reset().
+class Statement {
 public:
-    QVariant Value() const;
-    qint64 ActualSize() const;
-    QByteArray GetChunk(qint64 length) const;
-    void AppendChunk(const QByteArray& bytes);
+    Statement(Database& db, const char* sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // Slots count from 1, as in SQL.
+    Statement& bind(int slot, qint64 value);
+    Statement& bind(int slot, int value) { return bind(slot, qint64(value)); }
+    Statement& bind(int slot, const QString& text);
+    Statement& bindBlob(int slot, QByteArrayView bytes);
+    Statement& bindNull(int slot);
+
+    // Steps once: true when a row is current. Throws DbError on failure.
+    bool next();
+    // Steps to the end (for statements that return no rows). Throws DbError on failure.
+    void run();
+    // Ready to run again; bound values are cleared.
+    void reset();
+
+    // The current row's columns, counting from 0.
+    int columnCount() const;
+    bool isNull(int column) const;
+    qint64 integer(int column) const;
+    double real(int column) const;
+    QString text(int column) const;
+    QByteArray blob(int column) const;
+    // The stored UTF-8 bytes without a copy; valid until the next step.
+    QByteArrayView utf8(int column) const;
 
 private:
-    friend class Recordset;
-    Field(Recordset* rs, int column)
-        : rs(rs)
-        , column(column) {}
-    Recordset* rs;
-    int column;
+    sqlite3_stmt* m_stmt = nullptr;
+    sqlite3* m_db = nullptr;
 };
 
-// The rows of one query, all fetched at open, with a current row.
-class Recordset {
+// One write transaction: rolled back when it goes out of scope uncommitted (an exception, an early return).
+class Transaction {
 public:
-    Recordset();
-
-    bool IsOpen() const;
-    int RecordCount() const;
-    bool IsBOF() const; // before the first row (EOF is a C macro, hence the names)
-    bool IsEOF() const;
-    void MoveFirst();
-    void MoveNext();
-    void MovePrevious();
-    void Move(int n);
-
-    // "ID=n" keeps the rows whose field equals n; "" shows all rows. The first visible row becomes current.
-    void SetFilter(const QString& criteria);
-    QString Filter() const;
-
-    QStringList FieldNames() const;
-    bool HasField(const QString& name) const;
-    QVariant Value(const QString& name) const; // field names match without regard to case
-    QString Text(const QString& name) const;   // the value as text; null reads as ""
-    qint64 Integer(const QString& name) const;
-    // The text of a field as stored (UTF-8), without a copy; valid while the record set lives and the row is
-    // unchanged. For walks over large tables.
-    QByteArrayView Utf8(const QString& name) const;
-    void SetValue(const QString& name, const QVariant& value);
-    Field Fields(const QString& name);
-
-    void AddNew();
-    void Update(); // writes the new or changed row to the file
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
 
 private:
-    friend class Field;
-    friend void OpenQuery(Recordset&, const Connection&, const QString&);
-    int column(const QString& name) const;
-    int currentRow() const;
-    QVariant cell(int row, int col) const;
-    void setCell(int row, int col, const QVariant& value);
-    void leaveRow();
-    std::shared_ptr<RecordsetData> d;
+    Database& m_db;
+    bool m_open = true;
 };
-
-// Replaces `connection` with a new connection and opens the file at `path` (never creating it).
-void OpenDatabase(Connection& connection, const QString& path);
-
-// Replaces `recordset` with a new record set holding every row of `sqlText` run on `connection`.
-void OpenQuery(Recordset& recordset, const Connection& connection, const QString& sqlText);
-
-// Runs `work` inside one transaction on `connection`: committed when it returns, rolled back when it throws.
-void ExecuteInTransaction(const Connection& connection, const std::function<void()>& work);
-
-// The query text as the engine needs it: the column name Group quoted, everything else unchanged.
-QString EngineQueryText(const QString& sqlText);
 
 } // namespace lumadex

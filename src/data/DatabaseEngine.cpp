@@ -1,6 +1,6 @@
 #include "data/DatabaseEngine.h"
 
-#include "data/Database.h"
+#include "data/Recordset.h"
 
 namespace lumadex {
 
@@ -60,13 +60,13 @@ void bindValue(sqlite3_stmt* stmt, int slot, const QVariant& value) {
     }
 }
 
-Statement::Statement(sqlite3* db, const QString& sql) {
+RowStatement::RowStatement(sqlite3* db, const QString& sql) {
     const QByteArray text = sql.toUtf8();
     if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK)
         throw DbError(engineMessage(db));
 }
 
-Statement::~Statement() {
+RowStatement::~RowStatement() {
     sqlite3_finalize(stmt);
 }
 

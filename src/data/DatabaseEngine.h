@@ -74,12 +74,12 @@ void bindValue(sqlite3_stmt* stmt, int slot, const QVariant& value);
 QString quotedName(const QString& name);
 
 // A prepared statement, finalised when it goes.
-struct Statement {
+struct RowStatement {
     sqlite3_stmt* stmt = nullptr;
-    Statement(sqlite3* db, const QString& sql);
-    ~Statement();
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
+    RowStatement(sqlite3* db, const QString& sql);
+    ~RowStatement();
+    RowStatement(const RowStatement&) = delete;
+    RowStatement& operator=(const RowStatement&) = delete;
 };
 
 } // namespace lumadex

@@ -1,6 +1,6 @@
 #include "data/PictureImport.h"
 
-#include "data/Database.h"
+#include "data/Recordset.h"
 #include "data/CardPictures.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "data/Database.h"
+#include "data/Recordset.h"
 
 #include "data/DatabaseEngine.h"
 
@@ -233,7 +233,7 @@ void Recordset::Update() {
                                             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                                   .arg(quotedName(d->table), names.join(QLatin1Char(',')),
                                                        marks.join(QLatin1Char(',')));
-        Statement insert(db, sql);
+        RowStatement insert(db, sql);
         int slot = 1;
         for (int col : changed)
             bindValue(insert.stmt, slot++, d->pending[size_t(col)]);
@@ -255,7 +255,7 @@ void Recordset::Update() {
         QStringList assignments;
         for (int col : changed)
             assignments << quotedName(d->names[col]) + QStringLiteral("=?");
-        Statement update(db, QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_=?")
+        RowStatement update(db, QStringLiteral("UPDATE %1 SET %2 WHERE _rowid_=?")
                                  .arg(quotedName(d->table), assignments.join(QLatin1Char(','))));
         int slot = 1;
         for (int col : changed)

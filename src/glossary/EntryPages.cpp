@@ -1,6 +1,6 @@
 #include "glossary/EntryPages.h"
 
-#include "data/Database.h"
+#include "data/Recordset.h"
 #include "glossary/GeneratedPages.h"
 #include "glossary/Glossary.h"
 #include "platform/ProgramFolder.h"

@@ -1,6 +1,6 @@
 #include "glossary/Glossary.h"
 
-#include "data/Database.h"
+#include "data/Recordset.h"
 #include "glossary/EntryPages.h"
 #include "glossary/GlossaryWindow.h"
 #include "platform/Navigation.h"

@@ -1,6 +1,6 @@
 #include "glossary/GlossaryUpdate.h"
 
-#include "data/Database.h"
+#include "data/Recordset.h"
 
 #include <QHash>
 #include <QSet>

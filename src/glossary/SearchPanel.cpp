@@ -1,6 +1,6 @@
 #include "glossary/SearchPanel.h"
 
-#include "data/Database.h"
+#include "data/Recordset.h"
 #include "glossary/KeywordListModel.h"
 #include "glossary/GlossaryWindow.h"
 #include "glossary/WebSearch.h"

@@ -1,6 +1,6 @@
 #include "tutor/SettingsTab.h"
 
-#include "data/Database.h"
+#include "data/Recordset.h"
 #include "platform/Navigation.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"

@@ -1,6 +1,6 @@
 #include "ShippedData.h"
 
-#include "data/Database.h"
+#include "data/Recordset.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #include "data/CardPictureTool.h"
 
-#include "data/Database.h"
+#include "data/Recordset.h"
 
 #include "Fixtures.h"
 #include "TestPlatform.h"

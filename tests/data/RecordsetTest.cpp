@@ -1,4 +1,4 @@
-#include "data/Database.h"
+#include "data/Recordset.h"
 
 #include "Fixtures.h"
 

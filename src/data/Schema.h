@@ -1,0 +1,19 @@
+#pragma once
+
+// The tables of the two shipped files, written once: the build tool, the tests and the benchmarks all make
+// their files from these. The names are the files' own; stored files rely on them.
+
+namespace lumadex::schema {
+
+// learn.dll: the 78 cards and their keywords.
+inline constexpr const char* CardsTable =
+    "CREATE TABLE tblCards (ID INTEGER PRIMARY KEY, Name TEXT NOT NULL, \"Group\" INTEGER NOT NULL, "
+    "PictureData BLOB, normalmeaning TEXT, ReversedMeaning TEXT)";
+inline constexpr const char* KeywordsTable =
+    "CREATE TABLE tblKeywords (Id INTEGER PRIMARY KEY, CardID INTEGER NOT NULL, CardName TEXT, Keyword TEXT)";
+
+// tarot.dll and glossary update files: the terms, and the entry page behind each term's link.
+inline constexpr const char* TermsTable = "CREATE TABLE tarot (\"Key\" TEXT, Link TEXT, Names TEXT)";
+inline constexpr const char* PagesTable = "CREATE TABLE pages (Link TEXT PRIMARY KEY, Body BLOB NOT NULL)";
+
+} // namespace lumadex::schema
