@@ -1,5 +1,7 @@
 #include "data/CardPictureTool.h"
 
+#include "platform/Version.h"
+
 #include "data/CardPictures.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
@@ -22,7 +24,7 @@ const QSize PictureSize(240, 400);
 CardPictureTool::CardPictureTool(QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("CardPictureTool"));
-    setWindowTitle(QStringLiteral("Lumadex v1.65"));
+    setWindowTitle(QLatin1String(ProgramTitle));
     buildControls();
     connectHandlers();
 }

@@ -1,5 +1,7 @@
 #include "glossary/GlossaryWindow.h"
 
+#include "platform/Version.h"
+
 #include "glossary/EntryPages.h"
 #include "glossary/GlossaryChrome.h"
 #include "glossary/UpdateImport.h"
@@ -38,7 +40,7 @@ GlossaryWindow::GlossaryWindow(QWidget* parent)
     : QMainWindow(parent) {
     setObjectName(QStringLiteral("GlossaryWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Lumadex v1.65"));
+    setWindowTitle(QLatin1String(ProgramTitle));
     buildMenus();
     buildToolBar();
     buildPanels();

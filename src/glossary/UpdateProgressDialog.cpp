@@ -1,5 +1,7 @@
 #include "glossary/UpdateProgressDialog.h"
 
+#include "platform/Version.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -11,7 +13,7 @@ namespace lumadex {
 UpdateProgressDialog::UpdateProgressDialog(QWidget* parent)
     : QDialog(parent) {
     setObjectName(QStringLiteral("UpdateProgressDialog"));
-    setWindowTitle(QStringLiteral("Lumadex v1.65"));
+    setWindowTitle(QLatin1String(ProgramTitle));
     setModal(true);
     buildControls();
     connect(Timer1, &QTimer::timeout, this, &UpdateProgressDialog::Timer1_Timer);

@@ -1,5 +1,7 @@
 #include "shell/AboutDialog.h"
 
+#include "platform/Version.h"
+
 #include "platform/ClickableLabel.h"
 #include "platform/HelpLinks.h"
 
@@ -15,7 +17,7 @@ namespace lumadex {
 AboutDialog::AboutDialog(QWidget* owner)
     : QDialog(owner) {
     setObjectName(QStringLiteral("AboutDialog"));
-    setWindowTitle(QStringLiteral("Lumadex v1.65"));
+    setWindowTitle(QLatin1String(ProgramTitle));
     setModal(true);
     buildControls();
     connectHandlers();
@@ -33,7 +35,7 @@ void AboutDialog::buildControls() {
     Picture1->setPixmap(QApplication::windowIcon().pixmap(72, 72));
     Picture1->setFixedSize(80, 80);
     Picture1->setAlignment(Qt::AlignCenter);
-    Label2 = label("Label2", QStringLiteral("Lumadex v1.65"));
+    Label2 = label("Label2", QLatin1String(ProgramTitle));
     QFont title = Label2->font();
     title.setPointSizeF(title.pointSizeF() * 1.6);
     title.setBold(true);

@@ -1,5 +1,7 @@
 #include "shell/LauncherWindow.h"
 
+#include "platform/Version.h"
+
 #include "platform/ClickableLabel.h"
 #include "platform/Navigation.h"
 #include "platform/Platform.h"
@@ -20,7 +22,7 @@ LauncherWindow::LauncherWindow(QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("LauncherWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Lumadex v1.65"));
+    setWindowTitle(QLatin1String(ProgramTitle));
     buildControls();
     connectHandlers();
     resize(560, 480);

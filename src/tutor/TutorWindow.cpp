@@ -1,5 +1,7 @@
 #include "tutor/TutorWindow.h"
 
+#include "platform/Version.h"
+
 #include "goals/GoalsTab.h"
 #include "platform/ClickableLabel.h"
 #include "platform/Navigation.h"
@@ -23,7 +25,7 @@ TutorWindow::TutorWindow(QWidget* parent)
     : QMainWindow(parent) {
     setObjectName(QStringLiteral("TutorWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Lumadex v1.65 - Dudar Uzozi"));
+    setWindowTitle(QLatin1String(ProgramTitle) + QStringLiteral(" - Dudar Uzozi"));
     buildControls();
     buildMenus();
     connectHandlers();

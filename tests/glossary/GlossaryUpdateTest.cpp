@@ -1,5 +1,6 @@
-// Merging update files into the glossary: the merge rules, the bad files, and the File menu's Update with its
 // messages and progress window.
+// Merging update files into the glossary: the merge rules, the bad files, and the File menu's Update with its
+#include "platform/Version.h"
 #include "glossary/GlossaryUpdate.h"
 #include "glossary/UpdateImport.h"
 #include "glossary/UpdateProgressDialog.h"
@@ -213,7 +214,7 @@ TEST_F(GlossaryUpdateTest, UpdateCommandNeverClaimsSuccessWhenTheGlossaryFails) 
 TEST(ProgressWindow, RunsFiftyOneTicksOfATenthOfASecondThenCloses) {
     UpdateProgressDialog progress;
     progress.show();
-    EXPECT_EQ(progress.windowTitle(), QStringLiteral("Lumadex v1.65"));
+    EXPECT_EQ(progress.windowTitle(), QLatin1String(ProgramTitle));
     EXPECT_TRUE(progress.isModal());
     EXPECT_EQ(progress.Timer1->interval(), 100);
     EXPECT_TRUE(progress.Timer1->isActive());

@@ -1,4 +1,5 @@
 #include "shell/AboutDialog.h"
+#include "platform/Version.h"
 #include "shell/Startup.h"
 
 #include "Fixtures.h"
@@ -34,8 +35,8 @@ protected:
 
 TEST_F(AboutTest, ShowsEveryTextOfTheBox) {
     AboutDialog box;
-    EXPECT_EQ(box.windowTitle(), QStringLiteral("Lumadex v1.65"));
-    EXPECT_EQ(box.Label2->text(), QStringLiteral("Lumadex v1.65"));
+    EXPECT_EQ(box.windowTitle(), QLatin1String(ProgramTitle));
+    EXPECT_EQ(box.Label2->text(), QLatin1String(ProgramTitle));
     EXPECT_EQ(box.Label1->text(),
               QStringLiteral("Lumadex is a combination of tarot learning and tarot dictionary softwares This unique "
                              "tarot learning software helps users and beginners understand the basics of tarot card "
