@@ -113,28 +113,34 @@ Statement::~Statement() {
     sqlite3_finalize(m_stmt);
 }
 
-Statement& Statement::bind(int slot, qint64 value) {
-    sqlite3_bind_int64(m_stmt, slot, value);
+// A value that does not get bound must not pass silently: the statement would run with the previous one.
+Statement& Statement::checkBound(int rc, int slot) {
+    if (rc != SQLITE_OK)
+        throw DbError(QStringLiteral("Cannot bind value %1: %2").arg(slot).arg(QString::fromUtf8(sqlite3_errstr(rc))));
     return *this;
+}
+
+Statement& Statement::bind(int slot, qint64 value) {
+    return checkBound(sqlite3_bind_int64(m_stmt, slot, value), slot);
 }
 
 Statement& Statement::bind(int slot, const QString& text) {
     const QByteArray bytes = text.toUtf8();
-    sqlite3_bind_text64(m_stmt, slot, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
-    return *this;
+    return checkBound(sqlite3_bind_text64(m_stmt, slot, bytes.constData(), sqlite3_uint64(bytes.size()),
+                                          SQLITE_TRANSIENT, SQLITE_UTF8),
+                      slot);
 }
 
 Statement& Statement::bindBlob(int slot, QByteArrayView bytes) {
     // An empty view still stores an empty blob, not a null.
     static const char none = 0;
-    sqlite3_bind_blob64(m_stmt, slot, bytes.isEmpty() ? &none : bytes.data(), sqlite3_uint64(bytes.size()),
-                        SQLITE_TRANSIENT);
-    return *this;
+    return checkBound(sqlite3_bind_blob64(m_stmt, slot, bytes.isEmpty() ? &none : bytes.data(),
+                                          sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT),
+                      slot);
 }
 
 Statement& Statement::bindNull(int slot) {
-    sqlite3_bind_null(m_stmt, slot);
-    return *this;
+    return checkBound(sqlite3_bind_null(m_stmt, slot), slot);
 }
 
 bool Statement::next() {

@@ -59,7 +59,8 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    // Slots count from 1, as in SQL.
+    // Slots count from 1, as in SQL. Throws DbError for a slot the text does not have, or a statement that ran
+    // and was not reset.
     Statement& bind(int slot, qint64 value);
     Statement& bind(int slot, int value) { return bind(slot, qint64(value)); }
     Statement& bind(int slot, const QString& text);
@@ -84,6 +85,7 @@ public:
     QByteArrayView utf8(int column) const;
 
 private:
+    Statement& checkBound(int rc, int slot);
     sqlite3_stmt* m_stmt = nullptr;
     sqlite3* m_db = nullptr;
 };
