@@ -1,7 +1,7 @@
 // The maintainer's tool for learn.dll: the picture and keyword window, or with --import a whole folder of card
 // pictures stored at once.
-#include "data/PictureImport.h"
-#include "data/CardPictureTool.h"
+#include "picturetool/CardPictureTool.h"
+#include "picturetool/PictureImport.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 
@@ -24,8 +24,8 @@ int usage(QTextStream& out) {
 int importFolder(const QString& folder) {
     QTextStream out(stdout);
     const QString database = lumadex::ProgramFile(QStringLiteral("learn.dll"));
-    const lumadex::PictureImportResult result = lumadex::ImportPictureFolder(database, folder);
-    for (const QString& line : lumadex::PictureImportReport(result, database))
+    const lumadex::PictureImportResult result = lumadex::importPictureFolder(database, folder);
+    for (const QString& line : lumadex::pictureImportReport(result, database))
         out << line << '\n';
     if (!result.stored)
         return 1;
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/lumadex.svg")));
     lumadex::InstallDesktopPlatform();
     lumadex::CardPictureTool window;
-    if (!window.Form_Load())
+    if (!window.openCards(lumadex::ProgramFile(QStringLiteral("learn.dll"))))
         return 1;
     window.show();
     return app.exec();

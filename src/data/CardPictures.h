@@ -1,28 +1,37 @@
 #pragma once
 
+#include "data/Database.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QImage>
 #include <QString>
 
 namespace lumadex {
 
+// Card pictures are the unchanged bytes of an image file, kept in the PictureData field of tblCards. They are
+// decoded from memory; nothing goes through a temporary file.
+
+// The picture held in `bytes`; a null image when they are empty or hold no picture Qt can read.
+QImage decodePicture(QByteArrayView bytes);
+
+// The whole content of the image file at `path`. Throws DbError naming the file when it cannot be read.
+QByteArray readPictureFile(const QString& path);
+
+// The stored picture bytes of the card `cardId`; empty when the card has none or there is no such card.
+QByteArray cardPictureBytes(Database& db, qint64 cardId);
+
+// Replaces the stored picture of the card `cardId` with `bytes`. Throws DbError when no card has that ID or the
+// row cannot be written.
+void storeCardPicture(Database& db, qint64 cardId, QByteArrayView bytes);
+
+// Reads the image file at `pictureFile` and stores its bytes as the picture of the card `cardId`. Throws DbError
+// when the file cannot be read or the row cannot be written; the stored picture is then unchanged.
+void storeCardPictureFile(Database& db, qint64 cardId, const QString& pictureFile);
+
+// For callers still reading through the record set (they move to CardStore): shows the picture held in
+// `fieldName` of the current row in `target`. On any failure `target` is cleared and the result is false.
 class Recordset;
-
-// Card pictures are the unchanged bytes of an image file, kept in a byte field of the card table.
-
-// The folder for temporary files, ending in a separator. Settled on the first call and kept for the run.
-QString TempFolder();
-
-// Creates a new empty file with a unique name in TempFolder, beginning with the first three characters of
-// `prefix`, and returns its full path; an empty text when no file could be made.
-QString MakeTempFileName(const QString& prefix);
-
-// Shows the picture held in `fieldName` of the current row in `target`, going through a temporary file.
-// On any failure (no current row, an empty field, bytes that are no picture) `target` is cleared and the
-// result is false; no message is shown and no temporary file is left behind.
 bool LoadPictureFromField(QImage& target, Recordset& recordset, const QString& fieldName);
-
-// Stores the bytes of the file `pictureFile` in the field PictureData of the deck's current row, replacing
-// what it held, and writes the row. Throws DbError when the file cannot be read or the row cannot be written.
-void SavePictureData(Recordset& deck, const QString& pictureFile);
 
 } // namespace lumadex

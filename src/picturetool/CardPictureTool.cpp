@@ -1,10 +1,8 @@
-#include "data/CardPictureTool.h"
-
-#include "platform/Version.h"
+#include "picturetool/CardPictureTool.h"
 
 #include "data/CardPictures.h"
 #include "platform/Platform.h"
-#include "platform/ProgramFolder.h"
+#include "platform/Version.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -12,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace lumadex {
 
@@ -36,111 +36,116 @@ void CardPictureTool::buildControls() {
         b->setToolTip(QLatin1String(tip));
         return b;
     };
-    Label1 = new QLabel(QStringLiteral("Label1"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAlignment(Qt::AlignCenter);
-    QFont heading = Label1->font();
+    // The heading reads "Label1" until the first card is shown.
+    m_cardName = new QLabel(QStringLiteral("Label1"), this);
+    m_cardName->setObjectName(QStringLiteral("cardName"));
+    m_cardName->setAlignment(Qt::AlignCenter);
+    QFont heading = m_cardName->font();
     heading.setPointSizeF(heading.pointSizeF() * 1.3);
     heading.setBold(true);
-    Label1->setFont(heading);
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setFixedSize(PictureSize + QSize(4, 4));
-    Picture1->setAlignment(Qt::AlignCenter);
-    Picture1->setFrameShape(QFrame::StyledPanel);
-    Picture1->setStyleSheet(QStringLiteral("QLabel#Picture1 { background: #f4f1ea; }"));
-    Command3 = button("Command3", "Prev", "Show the previous card");
-    Command2 = button("Command2", "Next", "Show the next card");
-    cmdSetPicture =
-        button("cmdSetPicture", "SelectPicture", "Choose an image file and store it as this card's picture");
-    Command4 = button("Command4", "Command4", "Add seven placeholder keyword rows for each of the 78 cards");
-    Command1 = button("Command1", "Command1", "No action");
+    m_cardName->setFont(heading);
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("cardPicture"));
+    m_picture->setFixedSize(PictureSize + QSize(4, 4));
+    m_picture->setAlignment(Qt::AlignCenter);
+    m_picture->setFrameShape(QFrame::StyledPanel);
+    m_picture->setStyleSheet(QStringLiteral("QLabel#cardPicture { background: #f4f1ea; }"));
+    m_previousButton = button("previousButton", "Prev", "Show the previous card");
+    m_nextButton = button("nextButton", "Next", "Show the next card");
+    m_selectPictureButton =
+        button("selectPictureButton", "SelectPicture", "Choose an image file and store it as this card's picture");
+    m_keywordRowsButton =
+        button("keywordRowsButton", "Command4", "Add seven placeholder keyword rows for each of the 78 cards");
+    m_noActionButton = button("noActionButton", "Command1", "No action");
 
     auto* paging = new QHBoxLayout;
-    paging->addWidget(Command3);
-    paging->addWidget(Command2);
+    paging->addWidget(m_previousButton);
+    paging->addWidget(m_nextButton);
     auto* tools = new QGridLayout;
-    tools->addWidget(cmdSetPicture, 0, 0, 1, 2);
-    tools->addWidget(Command4, 1, 0);
-    tools->addWidget(Command1, 1, 1);
+    tools->addWidget(m_selectPictureButton, 0, 0, 1, 2);
+    tools->addWidget(m_keywordRowsButton, 1, 0);
+    tools->addWidget(m_noActionButton, 1, 1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(10);
-    layout->addWidget(Label1);
-    layout->addWidget(Picture1, 0, Qt::AlignHCenter);
+    layout->addWidget(m_cardName);
+    layout->addWidget(m_picture, 0, Qt::AlignHCenter);
     layout->addLayout(paging);
     layout->addLayout(tools);
 }
 
 void CardPictureTool::connectHandlers() {
-    connect(Command2, &QPushButton::clicked, this, &CardPictureTool::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &CardPictureTool::Command3_Click);
-    connect(cmdSetPicture, &QPushButton::clicked, this, &CardPictureTool::cmdSetPicture_Click);
-    connect(Command4, &QPushButton::clicked, this, &CardPictureTool::Command4_Click);
-    connect(Command1, &QPushButton::clicked, this, &CardPictureTool::Command1_Click);
+    connect(m_nextButton, &QPushButton::clicked, this, &CardPictureTool::showNextCard);
+    connect(m_previousButton, &QPushButton::clicked, this, &CardPictureTool::showPreviousCard);
+    connect(m_selectPictureButton, &QPushButton::clicked, this, &CardPictureTool::storePicture);
+    connect(m_keywordRowsButton, &QPushButton::clicked, this, &CardPictureTool::addKeywordRows);
+    // The button labelled "Command1" does nothing.
 }
 
-bool CardPictureTool::Form_Load() {
-    const QString path = ProgramFile(QStringLiteral("learn.dll"));
+bool CardPictureTool::openCards(const QString& databasePath) {
     try {
-        OpenDatabase(connection, path);
-        OpenQuery(deck, connection, QStringLiteral("SELECT * FROM tblCards"));
-        if (deck.RecordCount() > 0)
-            deck.MoveFirst(); // nothing is shown until the first move
+        Database database(databasePath);
+        Statement query(database, "SELECT ID, Name FROM tblCards");
+        std::vector<Card> cards;
+        while (query.next())
+            cards.push_back({query.integer(0), query.text(1)});
+        m_database.emplace(std::move(database));
+        m_cards = std::move(cards);
+        m_position = 0; // the first card is current, though nothing is shown before the first move
         return true;
     } catch (const DbError& error) {
         platform().messageBox(
-            this, QStringLiteral("The card database could not be opened:\r%1\r%2").arg(path, error.message()),
+            this, QStringLiteral("The card database could not be opened:\r%1\r%2").arg(databasePath, error.message()),
             MsgIcon::Critical, MsgButtons::Ok);
-        for (QPushButton* b : {Command2, Command3, cmdSetPicture, Command4})
+        for (QPushButton* b : {m_nextButton, m_previousButton, m_selectPictureButton, m_keywordRowsButton})
             b->setEnabled(false);
         return false;
     }
 }
 
 bool CardPictureTool::hasCurrentCard() const {
-    return deck.IsOpen() && !deck.IsBOF() && !deck.IsEOF();
+    return m_database && m_position >= 0 && m_position < int(m_cards.size());
 }
 
 void CardPictureTool::showPicture(const QImage& image) {
-    shown = image;
     if (image.isNull())
-        Picture1->clear();
+        m_picture->clear();
     else
-        Picture1->setPixmap(
+        m_picture->setPixmap(
             QPixmap::fromImage(image.scaled(PictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void CardPictureTool::showCurrentCard() {
-    Label1->setText(deck.Text(QStringLiteral("Name")));
+    m_cardName->setText(currentCard().name);
     QImage image;
-    LoadPictureFromField(image, deck, QStringLiteral("PictureData"));
+    try {
+        image = decodePicture(cardPictureBytes(*m_database, currentCard().id));
+    } catch (const DbError&) {
+        // A picture that cannot be read leaves the box empty.
+    }
     showPicture(image);
 }
 
-void CardPictureTool::Command2_Click() {
-    if (!deck.IsOpen())
+void CardPictureTool::showNextCard() {
+    if (!m_database)
         return;
-    if (!deck.IsEOF())
-        deck.MoveNext();
+    // Past the last card the display stays as it is.
+    if (m_position < int(m_cards.size()))
+        ++m_position;
     if (hasCurrentCard())
         showCurrentCard();
 }
 
-void CardPictureTool::Command3_Click() {
-    if (!deck.IsOpen())
+void CardPictureTool::showPreviousCard() {
+    if (!m_database)
         return;
-    if (!deck.IsBOF())
-        deck.MovePrevious();
+    if (m_position >= 0)
+        --m_position;
     if (hasCurrentCard())
         showCurrentCard();
 }
 
-void CardPictureTool::SavePictureData(const QString& pictureFile) {
-    lumadex::SavePictureData(deck, pictureFile);
-}
-
-void CardPictureTool::cmdSetPicture_Click() {
+void CardPictureTool::storePicture() {
     if (!hasCurrentCard()) {
         platform().messageBox(this,
                               QStringLiteral("There is no current card to take the picture.\rMove to a card with "
@@ -153,7 +158,13 @@ void CardPictureTool::cmdSetPicture_Click() {
     const QString file = platform().openFileName(this, dialog);
     if (file.isEmpty())
         return;
-    const QImage image(file);
+    QByteArray bytes;
+    try {
+        bytes = readPictureFile(file);
+    } catch (const DbError&) {
+        // An unreadable file is no picture either.
+    }
+    const QImage image = decodePicture(bytes);
     if (image.isNull()) {
         platform().messageBox(this,
                               QStringLiteral("%1 is not a picture that can be shown.\rNothing was stored.")
@@ -162,7 +173,7 @@ void CardPictureTool::cmdSetPicture_Click() {
         return;
     }
     try {
-        SavePictureData(file);
+        storeCardPicture(*m_database, currentCard().id, bytes);
     } catch (const DbError& error) {
         platform().messageBox(this, QStringLiteral("The picture could not be stored:\r%1").arg(error.message()),
                               MsgIcon::Exclamation, MsgButtons::Ok);
@@ -176,39 +187,35 @@ int CardPictureTool::writeKeywordRows(QString& failure) {
     int counter = 1;
     int card = 1;
     // One transaction for speed; a failing row stops the run and the rows before it are kept.
-    ExecuteInTransaction(connection, [&] {
-        try {
-            deck.MoveFirst();
-            Recordset keywords;
-            OpenQuery(keywords, connection, QStringLiteral("SELECT * FROM tblKeywords"));
-            for (card = 1; card <= CardCount; ++card) {
-                deck.SetFilter(QStringLiteral("ID=%1").arg(card));
-                if (deck.IsEOF())
-                    throw DbError(QStringLiteral("tblCards has no card with ID %1.").arg(card));
-                const QString name = deck.Text(QStringLiteral("Name"));
-                for (int k = 1; k <= KeywordsPerCard; ++k) {
-                    keywords.AddNew();
-                    keywords.SetValue(QStringLiteral("Id"), counter);
-                    keywords.SetValue(QStringLiteral("CardID"), card);
-                    keywords.SetValue(QStringLiteral("CardName"), name);
-                    keywords.SetValue(QStringLiteral("Keyword"), name + QLatin1Char(' ') + QString::number(k));
-                    keywords.Update();
-                    ++counter;
-                    ++written;
-                }
+    Transaction transaction(*m_database);
+    try {
+        Statement insert(*m_database, "INSERT INTO tblKeywords (Id, CardID, CardName, Keyword) VALUES (?,?,?,?)");
+        for (card = 1; card <= CardCount; ++card) {
+            const auto named =
+                std::find_if(m_cards.begin(), m_cards.end(), [&](const Card& c) { return c.id == card; });
+            if (named == m_cards.end())
+                throw DbError(QStringLiteral("tblCards has no card with ID %1.").arg(card));
+            for (int k = 1; k <= KeywordsPerCard; ++k) {
+                insert.reset();
+                insert.bind(1, counter).bind(2, card).bind(3, named->name);
+                insert.bind(4, named->name + QLatin1Char(' ') + QString::number(k));
+                insert.run();
+                ++counter;
+                ++written;
             }
-        } catch (const DbError& error) {
-            failure = QStringLiteral("Keyword row %1 (card %2) could not be written:\r%3")
-                          .arg(counter)
-                          .arg(card)
-                          .arg(error.message());
         }
-    });
+    } catch (const DbError& error) {
+        failure = QStringLiteral("Keyword row %1 (card %2) could not be written:\r%3")
+                      .arg(counter)
+                      .arg(card)
+                      .arg(error.message());
+    }
+    transaction.commit();
     return written;
 }
 
-void CardPictureTool::Command4_Click() {
-    if (!deck.IsOpen())
+void CardPictureTool::addKeywordRows() {
+    if (!m_database)
         return;
     QString failure;
     int written = 0;
@@ -218,18 +225,18 @@ void CardPictureTool::Command4_Click() {
         failure = QStringLiteral("The keyword rows could not be written:\r%1").arg(error.message());
         written = 0;
     }
-    // The filter would otherwise leave Next and Prev on the last card alone.
-    deck.SetFilter(QString());
+    // Paging starts again at the first card.
+    m_position = 0;
     if (hasCurrentCard())
         showCurrentCard();
-    const QString filterNote = QStringLiteral("The card filter is cleared: Next and Prev page through all the cards "
+    const QString pagingNote = QStringLiteral("The card filter is cleared: Next and Prev page through all the cards "
                                               "again, starting at the first card.");
     if (failure.isEmpty())
-        platform().messageBox(this, QStringLiteral("%1 keyword rows were written.\r%2").arg(written).arg(filterNote),
+        platform().messageBox(this, QStringLiteral("%1 keyword rows were written.\r%2").arg(written).arg(pagingNote),
                               MsgIcon::Information, MsgButtons::Ok);
     else
         platform().messageBox(
-            this, QStringLiteral("%1\r%2 rows were written before it.\r%3").arg(failure).arg(written).arg(filterNote),
+            this, QStringLiteral("%1\r%2 rows were written before it.\r%3").arg(failure).arg(written).arg(pagingNote),
             MsgIcon::Exclamation, MsgButtons::Ok);
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
-#include "data/Recordset.h"
+#include "data/Database.h"
 
 #include <QImage>
 #include <QWidget>
+
+#include <optional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -17,39 +20,42 @@ class CardPictureTool : public QWidget {
 public:
     explicit CardPictureTool(QWidget* parent = nullptr);
 
-    QLabel* Label1;
-    QLabel* Picture1;
-    QPushButton* Command2; // Next
-    QPushButton* Command3; // Prev
-    QPushButton* cmdSetPicture;
-    QPushButton* Command4; // the keyword rows
-    QPushButton* Command1; // no action
-
-    // Opens learn.dll in the program folder and every card. False (after a message) when it cannot.
-    bool Form_Load();
-    void Command2_Click();
-    void Command3_Click();
-    void cmdSetPicture_Click();
-    void Command4_Click();
-    void Command1_Click() {}
-
-    // Stores the bytes of `pictureFile` as the current card's picture and writes the row; throws DbError.
-    void SavePictureData(const QString& pictureFile);
-
-    const QImage& picture() const { return shown; }
+    // Opens the card database at `databasePath` and reads its cards. False (after a message, with the buttons
+    // switched off) when it cannot.
+    bool openCards(const QString& databasePath);
 
 private:
+    struct Card {
+        qint64 id = 0;
+        QString name;
+    };
+
     void buildControls();
     void connectHandlers();
+    void showNextCard();
+    void showPreviousCard();
+    void storePicture();
+    void addKeywordRows();
+
+    bool hasCurrentCard() const;
+    const Card& currentCard() const { return m_cards[size_t(m_position)]; }
     void showCurrentCard();
     void showPicture(const QImage& image);
-    bool hasCurrentCard() const;
     // Adds the 546 rows; gives the number written, and the reason it stopped early in `failure`.
     int writeKeywordRows(QString& failure);
 
-    Connection connection;
-    Recordset deck;
-    QImage shown;
+    QLabel* m_cardName = nullptr;
+    QLabel* m_picture = nullptr;
+    QPushButton* m_previousButton = nullptr;
+    QPushButton* m_nextButton = nullptr;
+    QPushButton* m_selectPictureButton = nullptr;
+    QPushButton* m_keywordRowsButton = nullptr;
+    QPushButton* m_noActionButton = nullptr;
+
+    std::optional<Database> m_database;
+    std::vector<Card> m_cards; // in stored order
+    // The current card's index: -1 is before the first card, m_cards.size() past the last; neither shows a card.
+    int m_position = 0;
 };
 
 } // namespace lumadex

@@ -1,14 +1,13 @@
-#include "data/PictureImport.h"
+#include "picturetool/PictureImport.h"
 
-#include "data/Recordset.h"
 #include "data/CardPictures.h"
+#include "data/Database.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <map>
 
 namespace lumadex {
@@ -25,9 +24,17 @@ QString describe(const CardEntry& card) {
     return QStringLiteral("%1 (%2)").arg(card.id).arg(card.name);
 }
 
+std::vector<CardEntry> readCards(Database& db) {
+    std::vector<CardEntry> cards;
+    Statement query(db, "SELECT ID, Name FROM tblCards");
+    while (query.next())
+        cards.push_back({query.integer(0), query.text(1)});
+    return cards;
+}
+
 } // namespace
 
-PictureImportPlan PlanPictureImport(const std::vector<CardEntry>& cards, const std::vector<PictureFile>& files) {
+PictureImportPlan planPictureImport(const std::vector<CardEntry>& cards, const std::vector<PictureFile>& files) {
     std::map<QString, size_t> byName;
     std::map<qint64, size_t> byId;
     for (size_t i = 0; i < cards.size(); ++i) {
@@ -68,7 +75,7 @@ PictureImportPlan PlanPictureImport(const std::vector<CardEntry>& cards, const s
     return plan;
 }
 
-PictureImportResult ImportPictureFolder(const QString& databasePath, const QString& folder) {
+PictureImportResult importPictureFolder(const QString& databasePath, const QString& folder) {
     PictureImportResult result;
     const QDir dir(folder);
     if (folder.isEmpty() || !dir.exists()) {
@@ -76,25 +83,16 @@ PictureImportResult ImportPictureFolder(const QString& databasePath, const QStri
         return result;
     }
     try {
-        Connection connection;
-        OpenDatabase(connection, databasePath);
-        Recordset deck;
-        OpenQuery(deck, connection, QStringLiteral("SELECT * FROM tblCards"));
-        std::vector<CardEntry> cards;
-        for (deck.SetFilter(QString()); !deck.IsEOF(); deck.MoveNext())
-            cards.push_back({deck.Integer(QStringLiteral("ID")), deck.Text(QStringLiteral("Name"))});
-
+        Database db(databasePath);
         std::vector<PictureFile> files;
         for (const QFileInfo& info : dir.entryInfoList(QDir::Files, QDir::Name))
             files.push_back({info.fileName(), !QImage(info.filePath()).isNull()});
-        result.plan = PlanPictureImport(cards, files);
+        result.plan = planPictureImport(readCards(db), files);
 
-        ExecuteInTransaction(connection, [&] {
-            for (const PictureAssignment& picture : result.plan.assignments) {
-                deck.SetFilter(QStringLiteral("ID=%1").arg(picture.cardId));
-                SavePictureData(deck, dir.filePath(picture.fileName));
-            }
-        });
+        Transaction transaction(db);
+        for (const PictureAssignment& picture : result.plan.assignments)
+            storeCardPictureFile(db, picture.cardId, dir.filePath(picture.fileName));
+        transaction.commit();
         result.picturesStored = int(result.plan.assignments.size());
         result.stored = true;
     } catch (const DbError& error) {
@@ -104,7 +102,7 @@ PictureImportResult ImportPictureFolder(const QString& databasePath, const QStri
     return result;
 }
 
-QStringList PictureImportReport(const PictureImportResult& result, const QString& databasePath) {
+QStringList pictureImportReport(const PictureImportResult& result, const QString& databasePath) {
     if (!result.stored)
         return {QStringLiteral("Nothing was stored in %1: %2").arg(databasePath, result.error)};
     QStringList lines{QStringLiteral("Stored %1 card pictures in %2.").arg(result.picturesStored).arg(databasePath)};

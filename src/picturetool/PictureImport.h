@@ -34,7 +34,7 @@ struct PictureImportPlan {
 // Which file goes to which card. A file names a card by its name (letter case, "_" and "-" against spaces do not
 // matter) or by its ID; a second file for the same card, a file that names no card and a file that is no picture
 // are reported, never used.
-PictureImportPlan PlanPictureImport(const std::vector<CardEntry>& cards, const std::vector<PictureFile>& files);
+PictureImportPlan planPictureImport(const std::vector<CardEntry>& cards, const std::vector<PictureFile>& files);
 
 struct PictureImportResult {
     bool stored = false; // false: nothing was written, and `error` says why
@@ -45,9 +45,9 @@ struct PictureImportResult {
 
 // Stores the pictures of `folder` into the card table of the database at `databasePath`, all in one
 // transaction: every usable file or none.
-PictureImportResult ImportPictureFolder(const QString& databasePath, const QString& folder);
+PictureImportResult importPictureFolder(const QString& databasePath, const QString& folder);
 
 // The report for the maintainer, one line each: what was stored, every file not used, every card left without one.
-QStringList PictureImportReport(const PictureImportResult& result, const QString& databasePath);
+QStringList pictureImportReport(const PictureImportResult& result, const QString& databasePath);
 
 } // namespace lumadex

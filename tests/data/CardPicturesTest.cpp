@@ -1,15 +1,14 @@
 #include "data/CardPictures.h"
 
-#include "data/Recordset.h"
+#include "data/Schema.h"
 
 #include "Fixtures.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
-#include <QSet>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -35,92 +34,89 @@ QImage noisePicture(int width, int height) {
     return image;
 }
 
-QSet<QString> leftoverTempFiles() {
-    const QStringList names = QDir(TempFolder()).entryList({QStringLiteral("TMP*")}, QDir::Files);
-    return QSet<QString>(names.begin(), names.end());
-}
+// Points the temporary folder at a place where no file can be made, for as long as it lives.
+class NoTemporaryFolder {
+public:
+    NoTemporaryFolder()
+        : m_previous(qgetenv("TMPDIR")) {
+        qputenv("TMPDIR", "/nonexistent/lumadex-no-temp");
+    }
+    ~NoTemporaryFolder() {
+        if (m_previous.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", m_previous);
+    }
 
-class ImageDbTest : public ::testing::Test {
+private:
+    QByteArray m_previous;
+};
+
+class CardPicturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         path = folder.file(QStringLiteral("learn.dll"));
-        test::ExecSql(path, {"CREATE TABLE tblCards (ID INTEGER PRIMARY KEY, Name TEXT, \"Group\" INTEGER, "
-                             "PictureData BLOB, normalmeaning TEXT, ReversedMeaning TEXT)",
+        test::ExecSql(path, {schema::CardsTable,
                              "INSERT INTO tblCards (ID, Name, \"Group\", PictureData) VALUES (1,'Null',0,NULL),"
                              "(2,'Empty',0,X''),(3,'Not a picture',0,X'00112233445566778899'),(4,'Blank',0,NULL)"});
-        OpenDatabase(connection, path);
-        OpenQuery(deck, connection, QStringLiteral("SELECT * FROM tblCards ORDER BY ID"));
-    }
-
-    QByteArray storedBytes(int id) {
-        Recordset again;
-        OpenQuery(again, connection, QStringLiteral("SELECT * FROM tblCards WHERE ID=%1").arg(id));
-        return again.Value(QStringLiteral("PictureData")).toByteArray();
+        db.emplace(path);
     }
 
     test::TempProgramFolder folder;
     QString path;
-    Connection connection;
-    Recordset deck;
+    std::optional<Database> db;
 };
 
-TEST_F(ImageDbTest, TempFileNamesAreNewEmptyFilesWithTheirPrefix) {
-    const QString first = MakeTempFileName(QStringLiteral("TMPX"));
-    const QString second = MakeTempFileName(QStringLiteral("TMP"));
-    EXPECT_NE(first, second);
-    for (const QString& name : {first, second}) {
-        EXPECT_TRUE(name.startsWith(TempFolder() + QStringLiteral("TMP"))) << name.toStdString();
-        EXPECT_EQ(QFileInfo(name).size(), 0);
-        EXPECT_TRUE(QFile::remove(name));
+TEST_F(CardPicturesTest, CardsWithoutAReadablePictureDecodeToANullImage) {
+    struct Case {
+        int id;
+        QByteArray stored;
+    };
+    for (const Case& c : {Case{1, QByteArray()}, Case{2, QByteArray()},
+                          Case{3, QByteArray::fromHex("00112233445566778899")}, Case{99, QByteArray()}}) {
+        const QByteArray bytes = cardPictureBytes(*db, c.id);
+        EXPECT_EQ(bytes, c.stored) << c.id;
+        EXPECT_TRUE(decodePicture(bytes).isNull()) << c.id;
     }
-    EXPECT_TRUE(TempFolder().endsWith(QLatin1Char('/')));
 }
 
-TEST_F(ImageDbTest, RowsWithoutAPictureClearTheTargetAndLeaveNoTempFile) {
-    const QSet<QString> before = leftoverTempFiles();
-    for (int id : {1, 2, 3}) {
-        deck.SetFilter(QStringLiteral("ID=%1").arg(id));
-        QImage target(4, 4, QImage::Format_RGB32);
-        EXPECT_FALSE(LoadPictureFromField(target, deck, QStringLiteral("PictureData"))) << id;
-        EXPECT_TRUE(target.isNull()) << id;
-    }
-    deck.SetFilter(QStringLiteral("ID=99")); // no current row
-    QImage target(4, 4, QImage::Format_RGB32);
-    EXPECT_FALSE(LoadPictureFromField(target, deck, QStringLiteral("PictureData")));
-    EXPECT_TRUE(target.isNull());
-    EXPECT_EQ(leftoverTempFiles(), before);
-}
-
-TEST_F(ImageDbTest, SavedFileBytesAreStoredExactlyAndLoadBack) {
-    const QImage picture = noisePicture(150, 150);
-    const QByteArray large = encoded(picture, "JPG");
+TEST_F(CardPicturesTest, StoredFileBytesAreExactAndDecodeFromMemory) {
+    const QByteArray large = encoded(noisePicture(150, 150), "JPG");
     const QByteArray small = encoded(QImage(10, 16, QImage::Format_RGB32), "PNG");
     ASSERT_GT(large.size(), 20000);
     const QString file = folder.file(QStringLiteral("card.jpg"));
+
     test::WriteBytes(file, large);
-
-    deck.SetFilter(QStringLiteral("ID=4"));
-    SavePictureData(deck, file);
-    EXPECT_EQ(storedBytes(4), large);
-
-    const QSet<QString> before = leftoverTempFiles();
-    QImage target;
-    EXPECT_TRUE(LoadPictureFromField(target, deck, QStringLiteral("PictureData")));
-    EXPECT_EQ(target.size(), QSize(150, 150));
-    EXPECT_EQ(leftoverTempFiles(), before);
+    storeCardPictureFile(*db, 4, file);
+    EXPECT_EQ(cardPictureBytes(*db, 4), large);
+    {
+        const NoTemporaryFolder noTemp;
+        EXPECT_EQ(decodePicture(cardPictureBytes(*db, 4)).size(), QSize(150, 150));
+    }
 
     // A smaller picture over a larger one leaves only the new bytes.
     test::WriteBytes(file, small);
-    SavePictureData(deck, file);
-    EXPECT_EQ(storedBytes(4), small);
-    EXPECT_TRUE(LoadPictureFromField(target, deck, QStringLiteral("PictureData")));
-    EXPECT_EQ(target.size(), QSize(10, 16));
+    storeCardPictureFile(*db, 4, file);
+    EXPECT_EQ(cardPictureBytes(*db, 4), small);
+    EXPECT_EQ(decodePicture(cardPictureBytes(*db, 4)).size(), QSize(10, 16));
+    EXPECT_EQ(cardPictureBytes(*db, 3), QByteArray::fromHex("00112233445566778899")) << "other cards keep theirs";
 }
 
-TEST_F(ImageDbTest, SavingAMissingFileThrowsAndKeepsTheRow) {
-    deck.SetFilter(QStringLiteral("ID=3"));
-    EXPECT_THROW(SavePictureData(deck, folder.file(QStringLiteral("missing.png"))), DbError);
-    EXPECT_EQ(storedBytes(3), QByteArray::fromHex("00112233445566778899"));
+TEST_F(CardPicturesTest, AMissingFileOrCardThrowsAndChangesNothing) {
+    const QString picture = folder.file(QStringLiteral("card.png"));
+    test::WriteBytes(picture, encoded(QImage(4, 4, QImage::Format_RGB32), "PNG"));
+    try {
+        storeCardPictureFile(*db, 3, folder.file(QStringLiteral("missing.png")));
+        ADD_FAILURE() << "stored a missing file";
+    } catch (const DbError& error) {
+        EXPECT_TRUE(error.message().contains(QStringLiteral("missing.png"))) << error.what();
+    }
+    EXPECT_EQ(cardPictureBytes(*db, 3), QByteArray::fromHex("00112233445566778899"));
+
+    EXPECT_THROW(storeCardPictureFile(*db, 99, picture), DbError);
+    Statement count(*db, "SELECT COUNT(*) FROM tblCards");
+    ASSERT_TRUE(count.next());
+    EXPECT_EQ(count.integer(0), 4) << "no card is made for an unknown ID";
 }
 
 } // namespace

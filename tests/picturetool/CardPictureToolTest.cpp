@@ -1,6 +1,7 @@
-#include "data/CardPictureTool.h"
+#include "picturetool/CardPictureTool.h"
 
-#include "data/Recordset.h"
+#include "data/Database.h"
+#include "data/Schema.h"
 
 #include "Fixtures.h"
 #include "TestPlatform.h"
@@ -21,12 +22,36 @@ QByteArray png(QColor colour) {
     return test::PngBytes(image);
 }
 
-const char* const CardTable = "CREATE TABLE tblCards (ID INTEGER PRIMARY KEY, Name TEXT NOT NULL, \"Group\" INTEGER, "
-                              "PictureData BLOB, normalmeaning TEXT, ReversedMeaning TEXT)";
-const char* const KeywordTable =
-    "CREATE TABLE tblKeywords (Id INTEGER PRIMARY KEY, CardID INTEGER NOT NULL, CardName TEXT, Keyword TEXT)";
+// The tool's window and the controls a maintainer uses, found by their object names.
+struct Tool {
+    Tool() {
+        name = window.findChild<QLabel*>(QStringLiteral("cardName"));
+        picture = window.findChild<QLabel*>(QStringLiteral("cardPicture"));
+        previous = window.findChild<QPushButton*>(QStringLiteral("previousButton"));
+        next = window.findChild<QPushButton*>(QStringLiteral("nextButton"));
+        selectPicture = window.findChild<QPushButton*>(QStringLiteral("selectPictureButton"));
+        keywordRows = window.findChild<QPushButton*>(QStringLiteral("keywordRowsButton"));
+        for (QObject* control :
+             std::initializer_list<QObject*>{name, picture, previous, next, selectPicture, keywordRows})
+            EXPECT_NE(control, nullptr);
+    }
+    QString shownName() const { return name->text(); }
+    // The colour in the middle of the picture on screen; 0 when the box is empty.
+    QRgb shownColour() const {
+        const QImage shown = picture->pixmap().toImage();
+        return shown.isNull() ? 0 : shown.pixel(shown.width() / 2, shown.height() / 2);
+    }
 
-class PicEntryTest : public ::testing::Test {
+    CardPictureTool window;
+    QLabel* name = nullptr;
+    QLabel* picture = nullptr;
+    QPushButton* previous = nullptr;
+    QPushButton* next = nullptr;
+    QPushButton* selectPicture = nullptr;
+    QPushButton* keywordRows = nullptr;
+};
+
+class CardPictureToolTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::InstallRecordingPlatform();
@@ -34,122 +59,117 @@ protected:
     }
     // Five cards; only the second has a picture (red).
     void makeFiveCards() {
-        test::ExecSql(database, {CardTable, KeywordTable,
+        test::ExecSql(database, {schema::CardsTable, schema::KeywordsTable,
                                  "INSERT INTO tblCards (ID, Name, \"Group\") VALUES (1,'The Fool',0),"
                                  "(2,'The Magician',0),(3,'The High Priestess',0),(4,'The Empress',0),"
                                  "(5,'The Emperor',0)"});
-        storePicture(2, png(Qt::red));
+        Database db(database);
+        Statement store(db, "UPDATE tblCards SET PictureData=? WHERE ID=2");
+        store.bindBlob(1, png(Qt::red)).run();
     }
     // All 78 cards, named "Card 1" to "Card 78".
     void makeFullDeck() {
-        test::ExecSql(database, {CardTable, KeywordTable,
+        test::ExecSql(database, {schema::CardsTable, schema::KeywordsTable,
                                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 78) "
                                  "INSERT INTO tblCards (ID, Name, \"Group\") SELECT i, 'Card ' || i, 0 FROM n"});
     }
-    void storePicture(int id, const QByteArray& bytes) {
-        Connection c;
-        OpenDatabase(c, database);
-        Recordset row;
-        OpenQuery(row, c, QStringLiteral("SELECT * FROM tblCards WHERE ID=%1").arg(id));
-        row.Fields(QStringLiteral("PictureData")).AppendChunk(bytes);
-        row.Update();
-    }
-    QVariant stored(const QString& sql, const QString& field) {
-        Connection c;
-        OpenDatabase(c, database);
-        Recordset rs;
-        OpenQuery(rs, c, sql);
-        return rs.IsEOF() ? QVariant() : rs.Value(field);
-    }
     QByteArray pictureOf(int id) {
-        return stored(QStringLiteral("SELECT * FROM tblCards WHERE ID=%1").arg(id), QStringLiteral("PictureData"))
-            .toByteArray();
+        Database db(database, Database::Access::ReadOnly);
+        Statement query(db, "SELECT PictureData FROM tblCards WHERE ID=?");
+        query.bind(1, id);
+        return query.next() ? query.blob(0) : QByteArray();
     }
-    static QRgb centre(const QImage& image) { return image.pixel(image.width() / 2, image.height() / 2); }
+    qint64 number(const char* sql) {
+        Database db(database, Database::Access::ReadOnly);
+        Statement query(db, sql);
+        return query.next() ? query.integer(0) : -1;
+    }
 
     test::TempProgramFolder folder;
     QString database;
 };
 
-TEST_F(PicEntryTest, OpeningShowsNothingNextShowsTheSecondCardAndTheEndsHold) {
+TEST_F(CardPictureToolTest, OpeningShowsNothingAndPagingStopsAtBothEnds) {
     makeFiveCards();
-    CardPictureTool window;
-    ASSERT_TRUE(window.Form_Load());
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Lumadex v1.65"));
-    EXPECT_EQ(window.Label1->text(), QStringLiteral("Label1"));
-    EXPECT_TRUE(window.picture().isNull());
+    Tool tool;
+    ASSERT_TRUE(tool.window.openCards(database));
+    EXPECT_EQ(tool.window.windowTitle(), QStringLiteral("Lumadex v1.65"));
+    EXPECT_EQ(tool.shownName(), QStringLiteral("Label1"));
+    EXPECT_EQ(tool.shownColour(), 0u);
 
-    window.Command2->click();
-    EXPECT_EQ(window.Label1->text(), QStringLiteral("The Magician"));
-    ASSERT_FALSE(window.picture().isNull());
-    EXPECT_EQ(centre(window.picture()), QColor(Qt::red).rgb());
-
-    window.Command3->click();
-    EXPECT_EQ(window.Label1->text(), QStringLiteral("The Fool"));
-    EXPECT_TRUE(window.picture().isNull()) << "a card without a picture leaves the box empty";
-
-    window.Command3->click(); // before the first card: the display stays
-    EXPECT_EQ(window.Label1->text(), QStringLiteral("The Fool"));
-    window.Command2->click();
-    EXPECT_EQ(window.Label1->text(), QStringLiteral("The Fool"));
-
-    for (int i = 0; i < 4; ++i)
-        window.Command2->click();
-    EXPECT_EQ(window.Label1->text(), QStringLiteral("The Emperor"));
-    window.Command2->click(); // past the last card: the display stays
-    EXPECT_EQ(window.Label1->text(), QStringLiteral("The Emperor"));
-    window.Command3->click();
-    EXPECT_EQ(window.Label1->text(), QStringLiteral("The Emperor"));
+    // The first card is current but not shown, so Next shows the second. Moving before the first or past the
+    // last card leaves the display as it was; the move back from there shows the end card again.
+    struct Step {
+        QPushButton* button;
+        int clicks;
+        const char* name;
+        QRgb colour;
+    };
+    const Step steps[] = {
+        {tool.next, 1, "The Magician", QColor(Qt::red).rgb()},
+        {tool.previous, 1, "The Fool", 0},
+        {tool.previous, 1, "The Fool", 0},
+        {tool.next, 1, "The Fool", 0},
+        {tool.next, 4, "The Emperor", 0},
+        {tool.next, 1, "The Emperor", 0},
+        {tool.previous, 1, "The Emperor", 0},
+    };
+    for (size_t i = 0; i < std::size(steps); ++i) {
+        for (int c = 0; c < steps[i].clicks; ++c)
+            steps[i].button->click();
+        EXPECT_EQ(tool.shownName(), QLatin1String(steps[i].name)) << "step " << i;
+        EXPECT_EQ(tool.shownColour(), steps[i].colour) << "step " << i;
+    }
     EXPECT_TRUE(test::recorder().messages.empty());
 }
 
-TEST_F(PicEntryTest, SetPictureStoresTheFilesBytesAndPagingShowsItAgain) {
+TEST_F(CardPictureToolTest, SelectPictureStoresTheFilesBytesAndPagingShowsItAgain) {
     makeFiveCards();
     const QByteArray blue = png(Qt::blue);
     test::WriteBytes(folder.file(QStringLiteral("magician.png")), blue);
-    CardPictureTool window;
-    ASSERT_TRUE(window.Form_Load());
-    window.Command2->click();
+    Tool tool;
+    ASSERT_TRUE(tool.window.openCards(database));
+    tool.next->click();
 
     test::recorder().openAnswers.push_back(folder.file(QStringLiteral("magician.png")));
-    window.cmdSetPicture->click();
+    tool.selectPicture->click();
     ASSERT_EQ(test::recorder().dialogs.size(), 1u);
     EXPECT_EQ(test::recorder().dialogs[0].filter,
               QStringLiteral("All Picture files (*.bmp *.jpg *.jpe *.jpeg *.gif *.png)"));
-    EXPECT_EQ(centre(window.picture()), QColor(Qt::blue).rgb());
+    EXPECT_EQ(tool.shownColour(), QColor(Qt::blue).rgb());
     EXPECT_EQ(pictureOf(2), blue);
 
-    window.Command3->click();
-    window.Command2->click();
-    EXPECT_EQ(window.Label1->text(), QStringLiteral("The Magician"));
-    EXPECT_EQ(centre(window.picture()), QColor(Qt::blue).rgb());
+    tool.previous->click();
+    tool.next->click();
+    EXPECT_EQ(tool.shownName(), QStringLiteral("The Magician"));
+    EXPECT_EQ(tool.shownColour(), QColor(Qt::blue).rgb());
 
-    window.cmdSetPicture->click(); // cancelled
+    tool.selectPicture->click(); // cancelled
     EXPECT_EQ(pictureOf(2), blue);
     EXPECT_TRUE(test::recorder().messages.empty());
 }
 
-TEST_F(PicEntryTest, AFileThatIsNoPictureOrNoCurrentCardWritesNothing) {
+TEST_F(CardPictureToolTest, AFileThatIsNoPictureOrNoCurrentCardWritesNothing) {
     makeFiveCards();
     const QByteArray red = png(Qt::red);
     test::WriteBytes(folder.file(QStringLiteral("scan.jpg")), "this is a text file, not a JPEG");
     test::WriteBytes(folder.file(QStringLiteral("good.png")), png(Qt::green));
-    CardPictureTool window;
-    ASSERT_TRUE(window.Form_Load());
-    window.Command2->click();
+    Tool tool;
+    ASSERT_TRUE(tool.window.openCards(database));
+    tool.next->click();
 
     test::recorder().openAnswers.push_back(folder.file(QStringLiteral("scan.jpg")));
-    window.cmdSetPicture->click();
+    tool.selectPicture->click();
     ASSERT_EQ(test::recorder().messages.size(), 1u);
     EXPECT_EQ(test::recorder().messages[0].text,
               QStringLiteral("scan.jpg is not a picture that can be shown.\rNothing was stored."));
     EXPECT_EQ(pictureOf(2), red);
-    EXPECT_EQ(centre(window.picture()), QColor(Qt::red).rgb()) << "the card's own picture stays on screen";
+    EXPECT_EQ(tool.shownColour(), QColor(Qt::red).rgb()) << "the card's own picture stays on screen";
 
     for (int i = 0; i < 4; ++i)
-        window.Command2->click(); // now past the last card
+        tool.next->click(); // now past the last card
     test::recorder().openAnswers.push_back(folder.file(QStringLiteral("good.png")));
-    window.cmdSetPicture->click();
+    tool.selectPicture->click();
     ASSERT_EQ(test::recorder().messages.size(), 2u);
     EXPECT_EQ(test::recorder().messages[1].text,
               QStringLiteral("There is no current card to take the picture.\rMove to a card with Next or Prev first."));
@@ -157,48 +177,46 @@ TEST_F(PicEntryTest, AFileThatIsNoPictureOrNoCurrentCardWritesNothing) {
     EXPECT_TRUE(pictureOf(5).isNull());
 }
 
-TEST_F(PicEntryTest, Command4WritesSevenKeywordRowsPerCardAndClearsTheFilter) {
+TEST_F(CardPictureToolTest, KeywordRowsAreSevenPerCardAndPagingStartsAgainAtTheFirstCard) {
     makeFullDeck();
-    CardPictureTool window;
-    ASSERT_TRUE(window.Form_Load());
-    window.Command4->click();
+    Tool tool;
+    ASSERT_TRUE(tool.window.openCards(database));
+    EXPECT_EQ(tool.keywordRows->text(), QStringLiteral("Command4"));
+    tool.keywordRows->click();
 
-    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) AS n FROM tblKeywords"), QStringLiteral("n")).toInt(), 546);
-    Connection c;
-    OpenDatabase(c, database);
-    Recordset rows;
-    OpenQuery(rows, c, QStringLiteral("SELECT * FROM tblKeywords ORDER BY Id"));
-    for (int k = 1; k <= 7; ++k, rows.MoveNext()) {
-        EXPECT_EQ(rows.Integer(QStringLiteral("Id")), k);
-        EXPECT_EQ(rows.Integer(QStringLiteral("CardID")), 1);
-        EXPECT_EQ(rows.Text(QStringLiteral("CardName")), QStringLiteral("Card 1"));
-        EXPECT_EQ(rows.Text(QStringLiteral("Keyword")), QStringLiteral("Card 1 %1").arg(k));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM tblKeywords"), 546);
+    Database db(database, Database::Access::ReadOnly);
+    Statement rows(db, "SELECT Id, CardID, CardName, Keyword FROM tblKeywords WHERE Id <= 7 OR Id = 546 ORDER BY Id");
+    for (int k = 1; k <= 7; ++k) {
+        ASSERT_TRUE(rows.next());
+        EXPECT_EQ(rows.integer(0), k);
+        EXPECT_EQ(rows.integer(1), 1);
+        EXPECT_EQ(rows.text(2), QStringLiteral("Card 1"));
+        EXPECT_EQ(rows.text(3), QStringLiteral("Card 1 %1").arg(k));
     }
-    rows.Move(546 - 8);
-    EXPECT_EQ(rows.Integer(QStringLiteral("Id")), 546);
-    EXPECT_EQ(rows.Integer(QStringLiteral("CardID")), 78);
-    EXPECT_EQ(rows.Text(QStringLiteral("Keyword")), QStringLiteral("Card 78 7"));
+    ASSERT_TRUE(rows.next());
+    EXPECT_EQ(rows.integer(0), 546);
+    EXPECT_EQ(rows.integer(1), 78);
+    EXPECT_EQ(rows.text(3), QStringLiteral("Card 78 7"));
 
     ASSERT_EQ(test::recorder().messages.size(), 1u);
     EXPECT_EQ(test::recorder().messages[0].icon, MsgIcon::Information);
     EXPECT_TRUE(test::recorder().messages[0].text.startsWith(QStringLiteral("546 keyword rows were written.\r")));
     EXPECT_TRUE(test::recorder().messages[0].text.contains(QStringLiteral("filter is cleared")));
-    EXPECT_EQ(window.Label1->text(), QStringLiteral("Card 1"));
-    window.Command2->click();
-    EXPECT_EQ(window.Label1->text(), QStringLiteral("Card 2")) << "paging sees every card again";
+    EXPECT_EQ(tool.shownName(), QStringLiteral("Card 1"));
+    tool.next->click();
+    EXPECT_EQ(tool.shownName(), QStringLiteral("Card 2")) << "paging sees every card again";
 }
 
-TEST_F(PicEntryTest, Command4StopsAtTheFirstRowThatCannotBeWrittenAndKeepsTheRowsBefore) {
+TEST_F(CardPictureToolTest, KeywordRowsStopAtTheFirstRowThatCannotBeWrittenAndKeepTheRowsBefore) {
     makeFullDeck();
     test::ExecSql(database, {"INSERT INTO tblKeywords VALUES (10, 99, 'Earlier', 'kept')"});
-    CardPictureTool window;
-    ASSERT_TRUE(window.Form_Load());
-    window.Command4->click();
+    Tool tool;
+    ASSERT_TRUE(tool.window.openCards(database));
+    tool.keywordRows->click();
 
-    EXPECT_EQ(stored(QStringLiteral("SELECT COUNT(*) AS n FROM tblKeywords"), QStringLiteral("n")).toInt(), 10);
-    EXPECT_EQ(
-        stored(QStringLiteral("SELECT MAX(Id) AS m FROM tblKeywords WHERE CardID < 99"), QStringLiteral("m")).toInt(),
-        9);
+    EXPECT_EQ(number("SELECT COUNT(*) FROM tblKeywords"), 10);
+    EXPECT_EQ(number("SELECT MAX(Id) FROM tblKeywords WHERE CardID < 99"), 9);
     ASSERT_EQ(test::recorder().messages.size(), 1u);
     const QString text = test::recorder().messages[0].text;
     EXPECT_EQ(test::recorder().messages[0].icon, MsgIcon::Exclamation);
@@ -207,16 +225,16 @@ TEST_F(PicEntryTest, Command4StopsAtTheFirstRowThatCannotBeWrittenAndKeepsTheRow
     EXPECT_TRUE(text.contains(QStringLiteral("\r9 rows were written before it.\r"))) << text.toStdString();
 }
 
-TEST_F(PicEntryTest, AMissingDatabaseIsReportedAndTheButtonsAreOff) {
-    CardPictureTool window;
-    EXPECT_FALSE(window.Form_Load());
+TEST_F(CardPictureToolTest, AMissingDatabaseIsReportedAndTheButtonsAreOff) {
+    Tool tool;
+    EXPECT_FALSE(tool.window.openCards(database));
     ASSERT_EQ(test::recorder().messages.size(), 1u);
     EXPECT_EQ(test::recorder().messages[0].icon, MsgIcon::Critical);
     EXPECT_TRUE(test::recorder().messages[0].text.startsWith(
         QStringLiteral("The card database could not be opened:\r") + database + QLatin1Char('\r')));
-    EXPECT_FALSE(window.Command2->isEnabled());
-    EXPECT_FALSE(window.cmdSetPicture->isEnabled());
-    EXPECT_FALSE(window.Command4->isEnabled());
+    for (QPushButton* button : {tool.previous, tool.next, tool.selectPicture, tool.keywordRows})
+        EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+    EXPECT_FALSE(QFile::exists(database)) << "the tool never makes a database";
 }
 
 } // namespace

@@ -1,6 +1,8 @@
-#include "data/PictureImport.h"
+#include "picturetool/PictureImport.h"
 
-#include "data/Recordset.h"
+#include "data/CardPictures.h"
+#include "data/Database.h"
+#include "data/Schema.h"
 
 #include "Fixtures.h"
 
@@ -29,7 +31,7 @@ TEST(PictureImportPlan, MatchesByNameOrIdAndReportsWhatItCannotUse) {
         {QStringLiteral("ace_of_cups.gif"), true}, {QStringLiteral("THE  FOOL.png"), true},
         {QStringLiteral("The-Fool.jpg"), true},    {QStringLiteral("notes.txt"), false},
         {QStringLiteral("99.png"), true}};
-    const PictureImportPlan plan = PlanPictureImport(cards, files);
+    const PictureImportPlan plan = planPictureImport(cards, files);
 
     ASSERT_EQ(plan.assignments.size(), 3u);
     EXPECT_EQ(plan.assignments[0].cardId, 1);
@@ -53,18 +55,13 @@ protected:
         database = folder.file(QStringLiteral("learn.dll"));
         pictures = folder.file(QStringLiteral("scans"));
         QDir().mkpath(pictures);
-        test::ExecSql(database,
-                      {"CREATE TABLE tblCards (ID INTEGER PRIMARY KEY, Name TEXT NOT NULL, \"Group\" INTEGER, "
-                       "PictureData BLOB, normalmeaning TEXT, ReversedMeaning TEXT)",
-                       "INSERT INTO tblCards (ID, Name, \"Group\", PictureData) VALUES (1,'The Fool',0,NULL),"
-                       "(2,'The Magician',0,NULL),(3,'The High Priestess',0,X'0102')"});
+        test::ExecSql(database, {schema::CardsTable,
+                                 "INSERT INTO tblCards (ID, Name, \"Group\", PictureData) VALUES (1,'The Fool',0,NULL),"
+                                 "(2,'The Magician',0,NULL),(3,'The High Priestess',0,X'0102')"});
     }
     QByteArray pictureOf(int id) {
-        Connection c;
-        OpenDatabase(c, database);
-        Recordset row;
-        OpenQuery(row, c, QStringLiteral("SELECT * FROM tblCards WHERE ID=%1").arg(id));
-        return row.Value(QStringLiteral("PictureData")).toByteArray();
+        Database db(database, Database::Access::ReadOnly);
+        return cardPictureBytes(db, id);
     }
     QString scan(const char* name) const { return pictures + QLatin1Char('/') + QLatin1String(name); }
 
@@ -80,12 +77,12 @@ TEST_F(PictureImportTest, StoresEveryMatchedFileAndReportsTheExtraFileAndTheCard
     test::WriteBytes(scan("2.png"), magician);
     test::WriteBytes(scan("Queen of Hearts.png"), png(Qt::magenta));
 
-    const PictureImportResult result = ImportPictureFolder(database, pictures);
+    const PictureImportResult result = importPictureFolder(database, pictures);
     ASSERT_TRUE(result.stored) << result.error.toStdString();
     EXPECT_EQ(pictureOf(1), fool);
     EXPECT_EQ(pictureOf(2), magician);
     EXPECT_EQ(pictureOf(3), QByteArray("\x01\x02")) << "a card without a file keeps what it had";
-    EXPECT_EQ(PictureImportReport(result, database),
+    EXPECT_EQ(pictureImportReport(result, database),
               (QStringList{QStringLiteral("Stored 2 card pictures in %1.").arg(database),
                            QStringLiteral("Not used: Queen of Hearts.png: no card has this name or ID"),
                            QStringLiteral("No picture file for card 3 (The High Priestess)")}));
@@ -102,19 +99,19 @@ TEST_F(PictureImportTest, AFailingWriteStoresNothingAtAll) {
     test::WriteBytes(scan("1.png"), png(Qt::yellow));
     test::WriteBytes(scan("2.png"), png(Qt::darkRed));
 
-    const PictureImportResult result = ImportPictureFolder(database, pictures);
+    const PictureImportResult result = importPictureFolder(database, pictures);
     EXPECT_FALSE(result.stored);
     EXPECT_TRUE(pictureOf(1).isNull()) << "the first card's picture is rolled back with the rest";
-    const QStringList report = PictureImportReport(result, database);
+    const QStringList report = pictureImportReport(result, database);
     ASSERT_EQ(report.size(), 1);
     EXPECT_TRUE(report[0].startsWith(QStringLiteral("Nothing was stored in %1: ").arg(database)));
     EXPECT_TRUE(report[0].contains(QStringLiteral("locked")));
 }
 
 TEST_F(PictureImportTest, AMissingFolderOrDatabaseStoresNothing) {
-    EXPECT_EQ(ImportPictureFolder(database, folder.file(QStringLiteral("nowhere"))).error,
+    EXPECT_EQ(importPictureFolder(database, folder.file(QStringLiteral("nowhere"))).error,
               QStringLiteral("The folder %1 does not exist.").arg(folder.file(QStringLiteral("nowhere"))));
-    const PictureImportResult result = ImportPictureFolder(folder.file(QStringLiteral("missing.dll")), pictures);
+    const PictureImportResult result = importPictureFolder(folder.file(QStringLiteral("missing.dll")), pictures);
     EXPECT_FALSE(result.stored);
     EXPECT_FALSE(result.error.isEmpty());
 }
