@@ -1,11 +1,11 @@
 // A rebuild of the glossary from the sources must keep the terms the user merged from update files.
+#include "data/Database.h"
+
 #include "Fixtures.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
-
-#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -25,14 +25,10 @@ int runMakedb(const QString& sources, const QString& out) {
 
 std::vector<std::string> column(const QString& path, const char* sql) {
     std::vector<std::string> values;
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        values.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-    sqlite3_finalize(stmt);
-    sqlite3_close(db);
+    lumadex::Database db(path, lumadex::Database::Access::ReadOnly);
+    lumadex::Statement rows(db, sql);
+    while (rows.next())
+        values.emplace_back(rows.utf8(0).toByteArray().toStdString());
     return values;
 }
 

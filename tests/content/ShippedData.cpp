@@ -1,6 +1,6 @@
 #include "ShippedData.h"
 
-#include "data/Recordset.h"
+#include "data/Database.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -11,21 +11,12 @@ namespace lumadex::test {
 
 namespace {
 
-Recordset query(const QString& file, const QString& sql) {
-    Connection connection;
-    OpenDatabase(connection, QDir(BinDir()).filePath(file));
-    Recordset rows;
-    OpenQuery(rows, connection, sql);
-    return rows;
-}
-
-// Walks every row of a record set in order.
-template <typename Visit> void forEachRow(Recordset& rs, Visit visit) {
-    if (rs.RecordCount() == 0)
-        return;
-    rs.MoveFirst();
-    for (int i = 0; i < rs.RecordCount(); ++i, rs.MoveNext())
-        visit(rs);
+// Walks every row of `sql` run on the shipped file `file`, in stored order. The files are only read.
+template <typename Visit> void forEachRow(const QString& file, const char* sql, Visit visit) {
+    Database db(QDir(BinDir()).filePath(file), Database::Access::ReadOnly);
+    Statement rows(db, sql);
+    while (rows.next())
+        visit(rows);
 }
 
 QStringList attributeValues(const QString& html, const QString& attributes) {
@@ -51,13 +42,12 @@ QString BinDir() {
 const std::vector<CardRow>& ShippedCards() {
     static const std::vector<CardRow> cards = [] {
         std::vector<CardRow> rows;
-        Recordset rs = query(QStringLiteral("learn.dll"), QStringLiteral("SELECT * FROM tblCards"));
-        forEachRow(rs, [&](const Recordset& row) {
-            rows.push_back({int(row.Integer(QStringLiteral("ID"))), row.Text(QStringLiteral("Name")),
-                            int(row.Integer(QStringLiteral("Group"))),
-                            row.Value(QStringLiteral("PictureData")).toByteArray(),
-                            row.Text(QStringLiteral("normalmeaning")), row.Text(QStringLiteral("ReversedMeaning"))});
-        });
+        forEachRow(QStringLiteral("learn.dll"),
+                   "SELECT ID, Name, \"Group\", PictureData, normalmeaning, ReversedMeaning FROM tblCards",
+                   [&](const Statement& row) {
+                       rows.push_back({int(row.integer(0)), row.text(1), int(row.integer(2)), row.blob(3), row.text(4),
+                                       row.text(5)});
+                   });
         return rows;
     }();
     return cards;
@@ -66,11 +56,10 @@ const std::vector<CardRow>& ShippedCards() {
 const std::vector<KeywordRow>& ShippedKeywords() {
     static const std::vector<KeywordRow> keywords = [] {
         std::vector<KeywordRow> rows;
-        Recordset rs = query(QStringLiteral("learn.dll"), QStringLiteral("SELECT * FROM tblKeywords"));
-        forEachRow(rs, [&](const Recordset& row) {
-            rows.push_back({int(row.Integer(QStringLiteral("Id"))), int(row.Integer(QStringLiteral("CardID"))),
-                            row.Text(QStringLiteral("CardName")), row.Text(QStringLiteral("Keyword"))});
-        });
+        forEachRow(QStringLiteral("learn.dll"), "SELECT Id, CardID, CardName, Keyword FROM tblKeywords",
+                   [&](const Statement& row) {
+                       rows.push_back({int(row.integer(0)), int(row.integer(1)), row.text(2), row.text(3)});
+                   });
         return rows;
     }();
     return keywords;
@@ -79,10 +68,8 @@ const std::vector<KeywordRow>& ShippedKeywords() {
 const std::vector<TermRow>& ShippedTerms() {
     static const std::vector<TermRow> terms = [] {
         std::vector<TermRow> rows;
-        Recordset rs = query(QStringLiteral("tarot.dll"), QStringLiteral("Select * from tarot"));
-        forEachRow(rs, [&](const Recordset& row) {
-            rows.push_back(
-                {row.Text(QStringLiteral("Key")), row.Text(QStringLiteral("Link")), row.Text(QStringLiteral("Names"))});
+        forEachRow(QStringLiteral("tarot.dll"), "SELECT \"Key\", Link, Names FROM tarot", [&](const Statement& row) {
+            rows.push_back({row.text(0), row.text(1), row.text(2)});
         });
         return rows;
     }();
@@ -92,10 +79,8 @@ const std::vector<TermRow>& ShippedTerms() {
 const std::map<QString, QByteArray>& ShippedPages() {
     static const std::map<QString, QByteArray> pages = [] {
         std::map<QString, QByteArray> bodies;
-        Recordset rs = query(QStringLiteral("tarot.dll"), QStringLiteral("SELECT * FROM pages"));
-        forEachRow(rs, [&](const Recordset& row) {
-            bodies[row.Text(QStringLiteral("Link"))] = row.Value(QStringLiteral("Body")).toByteArray();
-        });
+        forEachRow(QStringLiteral("tarot.dll"), "SELECT Link, Body FROM pages",
+                   [&](const Statement& row) { bodies[row.text(0)] = row.blob(1); });
         return bodies;
     }();
     return pages;

@@ -10,7 +10,7 @@
 
 namespace lumadex::test {
 
-// What the build ships, read back the way the program reads it: through OpenDatabase and OpenQuery.
+// What the build ships, read back the way the program reads it: through Database and Statement.
 
 struct CardRow {
     int id = 0;
