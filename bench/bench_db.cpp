@@ -1,5 +1,7 @@
-// Reading a glossary of 32,767 terms through the record set, beside a bare sqlite3 loop over the same file.
-#include "data/Recordset.h"
+// Reading Key, Link and Names of a glossary of 32,767 terms through Database and Statement, beside a bare sqlite3
+// loop over the same file.
+#include "data/Database.h"
+#include "data/Schema.h"
 
 #include <QTemporaryDir>
 
@@ -14,43 +16,32 @@ QString glossaryFile() {
     if (!path.isEmpty())
         return path;
     path = dir.filePath(QStringLiteral("tarot.dll"));
-    sqlite3* db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
-    sqlite3_exec(db, "CREATE TABLE tarot (Key TEXT, Link TEXT, Names TEXT); BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO tarot VALUES (?,?,'astro')", -1, &insert, nullptr);
+    lumadex::Database db(path, lumadex::Database::Access::Create);
+    db.exec(lumadex::schema::TermsTable);
+    lumadex::Transaction transaction(db);
+    lumadex::Statement insert(db, "INSERT INTO tarot VALUES (?,?,'astro')");
     for (int i = 0; i < 32767; ++i) {
-        const QByteArray key = QStringLiteral("Term number %1 of the glossary").arg(i).toUtf8();
-        const QByteArray link = QStringLiteral("lumadex:glossary/term-%1").arg(i).toUtf8();
-        sqlite3_bind_text(insert, 1, key.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(insert, 2, link.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(insert);
-        sqlite3_reset(insert);
+        insert.reset();
+        insert.bind(1, QStringLiteral("Term number %1 of the glossary").arg(i));
+        insert.bind(2, QStringLiteral("lumadex:glossary/term-%1").arg(i));
+        insert.run();
     }
-    sqlite3_finalize(insert);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    transaction.commit();
     return path;
 }
 
-void BM_RecordsetReadAll(benchmark::State& state) {
+void BM_StatementReadAll(benchmark::State& state) {
     const QString path = glossaryFile();
-    const QString key = QStringLiteral("Key"), link = QStringLiteral("Link"), names = QStringLiteral("Names");
     for (auto _ : state) {
-        lumadex::Connection connection;
-        lumadex::Recordset rows;
-        lumadex::OpenDatabase(connection, path);
-        lumadex::OpenQuery(rows, connection, QStringLiteral("Select * from tarot"));
+        lumadex::Database db(path);
+        lumadex::Statement rows(db, "Select * from tarot");
         qsizetype total = 0;
-        rows.MoveFirst();
-        for (int i = 0; i < rows.RecordCount(); ++i) {
-            total += rows.Utf8(key).size() + rows.Utf8(link).size() + rows.Utf8(names).size();
-            rows.MoveNext();
-        }
+        while (rows.next())
+            total += rows.utf8(0).size() + rows.utf8(1).size() + rows.utf8(2).size();
         benchmark::DoNotOptimize(total);
     }
 }
-BENCHMARK(BM_RecordsetReadAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatementReadAll)->Unit(benchmark::kMillisecond);
 
 void BM_BareSqliteReadAll(benchmark::State& state) {
     const QByteArray path = glossaryFile().toUtf8();
