@@ -2,12 +2,12 @@
 
 #include "data/Database.h"
 
-#include <QImage>
 #include <QWidget>
 
 #include <optional>
 #include <vector>
 
+class QImage;
 class QLabel;
 class QPushButton;
 

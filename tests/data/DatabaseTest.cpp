@@ -319,7 +319,7 @@ TEST_F(DatabaseTest, ADuplicateKeyFailsWithTheEnginesMessageAndKeepsEarlierRows)
 
 TEST_F(DatabaseTest, BadStatementsAndBindingsThrow) {
     EXPECT_THROW(Statement(*db, "SELECT * FROM tarot"), DbError) << "no such table";
-    EXPECT_THROW(Statement(*db, "Selec * frm tblCards"), DbError);
+    EXPECT_THROW(Statement(*db, "Selec Name fom tblCards"), DbError);
     EXPECT_THROW(db->exec("DROP TABLE tarot"), DbError);
 
     Statement query(*db, "SELECT Name FROM tblCards WHERE ID=?");
