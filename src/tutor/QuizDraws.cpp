@@ -33,14 +33,14 @@ int DrawnRow(double r, int count) {
 }
 
 int DrawQuestionRow(QuizRandom& random, const std::vector<qint64>& deckIds, const std::vector<qint64>& askedIds) {
-    const int count = int(deckIds.size());
-    int row = 0;
-    for (int draw = 0; draw < count; ++draw) {
-        row = DrawnRow(random.Next(), count);
+    // One draw among the cards not asked yet, so no card comes twice and none is left out.
+    std::vector<int> unasked;
+    for (int row = 0; row < int(deckIds.size()); ++row)
         if (std::find(askedIds.begin(), askedIds.end(), deckIds[size_t(row)]) == askedIds.end())
-            break;
-    }
-    return row;
+            unasked.push_back(row);
+    if (unasked.empty())
+        return -1;
+    return unasked[size_t(DrawnRow(random.Next(), int(unasked.size())))];
 }
 
 bool IsReversedDraw(double r) {

@@ -38,8 +38,8 @@ QuizLevel LevelFor(int difficulty);
 // Int(r x count): the row that a draw of r lands on.
 int DrawnRow(double r, int count);
 
-// Picks the row (0-based) of the next question card: up to deckIds.size() draws, stopping at the first card
-// not yet asked; when every draw hits an asked card, the last one drawn is used again.
+// Picks the row (0-based) of the next question card: one draw among the cards not yet asked, in deck order;
+// -1 when every card has been asked.
 int DrawQuestionRow(QuizRandom& random, const std::vector<qint64>& deckIds, const std::vector<qint64>& askedIds);
 
 // True when 10 x r, rounded to the nearest integer with halves to the even one, is odd.

@@ -25,23 +25,30 @@ TEST(QuizDrawsTest, LevelsUseTheMiddleOptionsAndTheirKeywordCounts) {
               std::make_tuple(0, 6, 20, 7));
 }
 
-TEST(QuizDrawsTest, QuestionCardsAreUnaskedWhileDrawsFindOne) {
+class QuestionOrderTest : public ::testing::TestWithParam<int> {};
+
+// A test asks every card of the deck once: never a card twice, never one left out, whatever the seed.
+TEST_P(QuestionOrderTest, EveryCardIsAskedExactlyOnce) {
+    const int deckSize = GetParam();
+    std::vector<qint64> ids;
+    for (int row = 0; row < deckSize; ++row)
+        ids.push_back(100 + 3 * row);
     QuizRandom random;
-    random.Seed(3);
-    const std::vector<qint64> ids{11, 12, 13, 14, 15, 16, 17, 18};
-    std::vector<qint64> asked;
-    for (int question = 0; question < 8; ++question) {
-        const int row = DrawQuestionRow(random, ids, asked);
-        ASSERT_GE(row, 0);
-        ASSERT_LT(row, 8);
-        asked.push_back(ids[size_t(row)]);
+    for (std::uint32_t seed = 1; seed <= 500; ++seed) {
+        random.Seed(seed);
+        std::vector<qint64> asked;
+        for (int question = 0; question < deckSize; ++question) {
+            const int row = DrawQuestionRow(random, ids, asked);
+            ASSERT_GE(row, 0) << "seed " << seed;
+            ASSERT_LT(row, deckSize) << "seed " << seed;
+            asked.push_back(ids[size_t(row)]);
+        }
+        EXPECT_EQ(QSet<qint64>(asked.begin(), asked.end()).size(), deckSize) << "seed " << seed;
+        EXPECT_EQ(DrawQuestionRow(random, ids, asked), -1) << "nothing is left to ask";
     }
-    // With eight draws per question a repeat is rare; most of the deck is asked.
-    EXPECT_GE(QSet<qint64>(asked.begin(), asked.end()).size(), 6);
-    // Once every card has been asked, the last draw is used again rather than looping on.
-    const int row = DrawQuestionRow(random, ids, ids);
-    EXPECT_TRUE(row >= 0 && row < 8);
 }
+
+INSTANTIATE_TEST_SUITE_P(DeckSizes, QuestionOrderTest, ::testing::Values(1, 2, 5, 14, 22, 78));
 
 TEST(QuizDrawsTest, DescriptionOptionsAreDistinctCardsWithTheQuestionCardOnce) {
     QuizRandom random;

@@ -114,7 +114,7 @@ TEST_P(DescriptionTest, AFullTestAsksEveryCardAndEndsWithTheReport) {
     EXPECT_FALSE(tabEnabled(3));
     ASSERT_EQ(test::recorder().messageTexts(), QStringList{QStringLiteral("Test Complete")});
     EXPECT_EQ(test::recorder().messages[0].icon, MsgIcon::Information);
-    EXPECT_GE(asked.size(), 12) << "each card once, but for a rare repeat near the end";
+    EXPECT_EQ(asked.size(), 14) << "each card once";
     const QStringList lines = reportLines();
     ASSERT_EQ(lines.size(), 3 + 14 + 2);
     EXPECT_EQ(lines.filter(QStringLiteral("(Reversed)")).size(), reversedQuestions);
