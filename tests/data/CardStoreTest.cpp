@@ -82,6 +82,7 @@ protected:
 };
 
 struct GroupCase {
+    const char* name;
     std::vector<int> groups;
     std::vector<qint64> ids;
 };
@@ -97,11 +98,12 @@ TEST_P(CardStoreGroups, HoldsTheCardsOfTheChosenGroupsInIdOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, CardStoreGroups,
-                         ::testing::Values(GroupCase{{0}, {1, 2}}, GroupCase{{4}, {11, 12}},
-                                           GroupCase{{1, 2, 3, 4}, {3, 4, 7, 8, 9, 11, 12}},
-                                           GroupCase{{4, 0, 2}, {1, 2, 7, 8, 11, 12}},
-                                           GroupCase{{0, 1, 2, 3, 4}, {1, 2, 3, 4, 7, 8, 9, 11, 12}},
-                                           GroupCase{{}, {}}));
+                         ::testing::Values(GroupCase{"MajorArcana", {0}, {1, 2}}, GroupCase{"Swords", {4}, {11, 12}},
+                                           GroupCase{"MinorArcana", {1, 2, 3, 4}, {3, 4, 7, 8, 9, 11, 12}},
+                                           GroupCase{"GroupsOutOfOrder", {4, 0, 2}, {1, 2, 7, 8, 11, 12}},
+                                           GroupCase{"AllGroups", {0, 1, 2, 3, 4}, {1, 2, 3, 4, 7, 8, 9, 11, 12}},
+                                           GroupCase{"NoGroup", {}, {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CardStoreTest, ACardCarriesItsNameGroupAndBothMeanings) {
     CardStore store(path);

@@ -25,6 +25,7 @@ KeywordPool poolFor(qint64 cardId) {
 }
 
 struct RunCase {
+    const char* name;
     TestKind kind;
     int difficulty;
     int deckSize;
@@ -63,8 +64,12 @@ TEST_P(WholeTestRun, AsksEveryCardOnceAndEndsAfterTheLast) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tests, WholeTestRun,
-                         ::testing::Values(RunCase{TestKind::Description, 0, 3}, RunCase{TestKind::Description, 2, 22},
-                                           RunCase{TestKind::Keywords, 0, 14}, RunCase{TestKind::Keywords, 2, 78}));
+                         ::testing::Values(RunCase{"DescriptionsOfThreeCards", TestKind::Description, 0, 3},
+                                           RunCase{"AdvancedDescriptionsOfTheMajorArcana", TestKind::Description, 2,
+                                                   22},
+                                           RunCase{"KeywordsOfFourteenCards", TestKind::Keywords, 0, 14},
+                                           RunCase{"AdvancedKeywordsOfTheWholeDeck", TestKind::Keywords, 2, 78}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TestRun, TheSameSeedAsksTheSameCardsInTheSameOrder) {
     const auto order = [](std::uint32_t seed) {
