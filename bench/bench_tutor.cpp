@@ -1,22 +1,18 @@
-// The tutor's work over the shipped learn.dll: opening the deck, one memorize page, building questions, a whole
-// test and its report. Widgets are real and live offscreen; the user's think time is left out.
-#include "data/Recordset.h"
-#include "data/CardPictures.h"
+// The tutor's work over the shipped learn.dll: opening the deck, one memorize page, reading pictures, building
+// questions, a whole test and its report. Widgets are real and live offscreen; the user's think time is left out.
+#include "data/CardStore.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "tutor/AnswerOption.h"
-#include "tutor/DeckQuery.h"
-#include "tutor/MemorizeTab.h"
-#include "tutor/ResultsTab.h"
-#include "tutor/SettingsTab.h"
-#include "tutor/TestReport.h"
-#include "tutor/TestTab.h"
-#include "tutor/TutorState.h"
+#include "tutor/MemorizePage.h"
+#include "tutor/ResultsPage.h"
+#include "tutor/TestPage.h"
+#include "tutor/core/TestReport.h"
+#include "tutor/core/TutorSession.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
-#include <QRadioButton>
 #include <QTabWidget>
 
 #include <benchmark/benchmark.h>
@@ -27,52 +23,62 @@ using namespace lumadex;
 
 namespace {
 
-const QString AllCards = BuildDeckQuery(true, {true, true, true, true});
+const std::vector<int> AllGroups{0, 1, 2, 3, 4};
 
-// The tutor's pages over one state, laid out at the window's size.
+QString cardFile() {
+    return ProgramFile(QStringLiteral("learn.dll"));
+}
+
+// The tutor's pages over one session, laid out at the window's size, with the whole deck chosen.
 struct Tutor {
-    TutorState state;
+    TutorSession session;
     QTabWidget tabs;
-    SettingsTab* settings = new SettingsTab(state);
-    MemorizeTab* memorize = new MemorizeTab(state);
-    TestTab* test = new TestTab(state, *settings);
-    ResultsTab* results = new ResultsTab(state);
+    MemorizePage* memorize = new MemorizePage(session);
+    TestPage* test = new TestPage(session);
+    ResultsPage* results = new ResultsPage(session);
+    QList<AnswerOption*> options;
+    std::vector<QCheckBox*> keywordBoxes;
 
     Tutor() {
-        tabs.addTab(settings, QStringLiteral("Settings"));
         tabs.addTab(memorize, QStringLiteral("Memorize"));
         tabs.addTab(test, QStringLiteral("Test"));
         tabs.addTab(results, QStringLiteral("Results"));
         tabs.resize(980, 600);
         tabs.show();
-        OpenDatabase(state.connection, ProgramFile(QStringLiteral("learn.dll")));
-        OpenQuery(state.deck, state.connection, AllCards);
+        session.store.emplace(cardFile());
+        session.deck = session.store->cardsOfGroups(AllGroups);
+        options = test->findChildren<AnswerOption*>();
+        for (int box = 0; box < 20; ++box)
+            keywordBoxes.push_back(test->findChild<QCheckBox*>(QStringLiteral("keywordBox%1").arg(box)));
     }
     void startTest(bool description, int difficulty) {
         tabs.setCurrentWidget(test);
-        settings->optTestType[description ? 0 : 1]->setChecked(true);
-        settings->optDifficulty[size_t(difficulty)]->setChecked(true);
-        settings->chkReversed->setChecked(description);
         QApplication::processEvents();
-        test->cmdStartTest_Click();
+        test->startTest({description ? TestKind::Description : TestKind::Keywords, difficulty, description});
     }
+    // Answers the question on show as a user would: the right meaning, or as many keywords as the level asks.
     void answer() {
-        if (settings->isDescriptionTest()) {
-            test->optAnswer[size_t(state.test.correctOption)]->setChecked(true);
+        if (session.test.isDescription()) {
+            for (AnswerOption* option : options)
+                if (option->isRightAnswer())
+                    option->setChecked(true);
             return;
         }
-        for (int position : state.test.correctPositions)
-            test->chkKeywords[size_t(position)]->setChecked(true);
+        for (int box = 0; box < session.test.level().answers; ++box)
+            keywordBoxes[size_t(box)]->setChecked(true);
+    }
+    void takeWholeTest() {
+        while (!session.test.isFinished()) {
+            answer();
+            test->nextQuestion();
+        }
     }
 };
 
 void BM_OpenDeckOfAllCards(benchmark::State& run) {
     for (auto _ : run) {
-        Connection connection;
-        Recordset deck;
-        OpenDatabase(connection, ProgramFile(QStringLiteral("learn.dll")));
-        OpenQuery(deck, connection, AllCards);
-        benchmark::DoNotOptimize(deck.RecordCount());
+        CardStore store(cardFile());
+        benchmark::DoNotOptimize(store.cardsOfGroups(AllGroups).size());
     }
 }
 BENCHMARK(BM_OpenDeckOfAllCards)->Unit(benchmark::kMillisecond);
@@ -80,33 +86,33 @@ BENCHMARK(BM_OpenDeckOfAllCards)->Unit(benchmark::kMillisecond);
 void BM_MemorizePage(benchmark::State& run) {
     Tutor tutor;
     tutor.tabs.setCurrentWidget(tutor.memorize);
-    tutor.memorize->ShowFirstCard();
+    tutor.memorize->showFirstCard();
     QApplication::processEvents();
+    const size_t deckSize = tutor.session.deck.size();
+    size_t shown = 1;
     for (auto _ : run) {
-        if (tutor.state.memorizePosition == tutor.state.deck.RecordCount())
-            tutor.memorize->ShowFirstCard();
+        if (shown++ % deckSize == 0)
+            tutor.memorize->showFirstCard();
         else
-            tutor.memorize->cmdNext_Click();
+            tutor.memorize->showNextCard();
     }
 }
 BENCHMARK(BM_MemorizePage)->Unit(benchmark::kMillisecond);
 
-// Reading a picture through the temporary file, beside decoding the same bytes straight from memory.
-void BM_LoadPictureFromField(benchmark::State& run) {
+// Reading a picture from the store and decoding it, beside decoding the same bytes already in memory.
+void BM_LoadPictureFromStore(benchmark::State& run) {
     Tutor tutor;
-    tutor.state.deck.Move(int(run.range(0)));
+    const qint64 id = tutor.session.deck[size_t(run.range(0))].id;
     for (auto _ : run) {
-        QImage picture;
-        LoadPictureFromField(picture, tutor.state.deck, QStringLiteral("PictureData"));
+        const QImage picture = tutor.session.store->picture(id);
         benchmark::DoNotOptimize(picture.width());
     }
 }
-BENCHMARK(BM_LoadPictureFromField)->Arg(0)->Arg(40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadPictureFromStore)->Arg(0)->Arg(40)->Unit(benchmark::kMicrosecond);
 
 void BM_DecodePictureFromMemory(benchmark::State& run) {
     Tutor tutor;
-    tutor.state.deck.Move(int(run.range(0)));
-    const QByteArray bytes = tutor.state.deck.Value(QStringLiteral("PictureData")).toByteArray();
+    const QByteArray bytes = tutor.session.store->pictureBytes(tutor.session.deck[size_t(run.range(0))].id);
     for (auto _ : run) {
         const QImage picture = QImage::fromData(bytes);
         benchmark::DoNotOptimize(picture.width());
@@ -114,16 +120,19 @@ void BM_DecodePictureFromMemory(benchmark::State& run) {
 }
 BENCHMARK(BM_DecodePictureFromMemory)->Arg(0)->Arg(40)->Unit(benchmark::kMicrosecond);
 
+// One question: the answer to the last one recorded, the next card drawn and its question built.
 void BM_BuildQuestion(benchmark::State& run) {
     const bool description = run.range(0) == 0;
     Tutor tutor;
     tutor.startTest(description, 2);
-    qint64 id = 1;
     for (auto _ : run) {
-        tutor.state.test.currentCardId = id;
-        const bool built = description ? tutor.test->AskDescriptionQuestion() : tutor.test->AskKeywordQuestion();
-        benchmark::DoNotOptimize(built);
-        id = id % 78 + 1;
+        if (tutor.session.test.isFinished()) {
+            run.PauseTiming();
+            tutor.startTest(description, 2);
+            run.ResumeTiming();
+            continue;
+        }
+        tutor.test->nextQuestion();
     }
     run.SetLabel(description ? "description, Advanced" : "keywords, Advanced");
 }
@@ -135,10 +144,7 @@ void BM_WholeTest(benchmark::State& run) {
     Tutor tutor;
     for (auto _ : run) {
         tutor.startTest(description, 2);
-        while (tutor.state.test.askedIds.size() < 78) {
-            tutor.answer();
-            tutor.test->cmdNextQuestion_Click();
-        }
+        tutor.takeWholeTest();
     }
     run.SetLabel(description ? "description, Advanced" : "keywords, Advanced");
 }
@@ -147,21 +153,19 @@ BENCHMARK(BM_WholeTest)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_ReportOfWholeTest(benchmark::State& run) {
     Tutor tutor;
     tutor.startTest(true, 0);
-    while (tutor.state.test.askedIds.size() < 78) {
-        tutor.answer();
-        tutor.test->cmdNextQuestion_Click();
-    }
+    tutor.takeWholeTest();
     for (auto _ : run)
-        tutor.results->ShowTestReport(true);
+        tutor.results->showReport();
 }
 BENCHMARK(BM_ReportOfWholeTest)->Unit(benchmark::kMillisecond);
 
 void BM_ReportTextOnly(benchmark::State& run) {
-    std::vector<AnsweredQuestion> answers;
+    std::vector<ReportLine> lines;
     for (int i = 0; i < 78; ++i)
-        answers.push_back({QStringLiteral("Knight of Pentacles"), i % 2 == 0, i % 3 == 0 ? 1 : 0});
+        lines.push_back({QStringLiteral("Knight of Pentacles"), i % 2 == 0, i % 3 == 0 ? 1 : 0});
     for (auto _ : run)
-        benchmark::DoNotOptimize(BuildTestReport(answers, true, 26, 3, 78).text.size());
+        benchmark::DoNotOptimize(
+            buildTestReport(QLatin1String(AppTitle), lines, TestKind::Description, 3, 78).text.size());
 }
 BENCHMARK(BM_ReportTextOnly)->Unit(benchmark::kMicrosecond);
 
@@ -177,7 +181,7 @@ int main(int argc, char** argv) {
     const QString folder = qEnvironmentVariableIsSet("LUMADEX_BIN_DIR") ? qEnvironmentVariable("LUMADEX_BIN_DIR")
                                                                         : QStringLiteral(LUMADEX_BENCH_BIN_DIR);
     SetProgramFolder(folder);
-    if (!QFileInfo::exists(ProgramFile(QStringLiteral("learn.dll")))) {
+    if (!QFileInfo::exists(cardFile())) {
         std::fprintf(stderr, "No learn.dll in %s\n", qPrintable(folder));
         return 1;
     }

@@ -10,7 +10,9 @@ class AnswerOption : public QRadioButton {
 public:
     explicit AnswerOption(QWidget* parent = nullptr);
 
-    QString Tag; // "True" on the option that carries the right meaning
+    // Whether the option carries the right meaning.
+    bool isRightAnswer() const { return m_rightAnswer; }
+    void setRightAnswer(bool right) { m_rightAnswer = right; }
 
     // The height the wrapped caption needs at `width`; the page sets it as the option's minimum height.
     int heightForWidth(int width) const override;
@@ -23,6 +25,8 @@ protected:
 
 private:
     int indicatorSpace() const;
+
+    bool m_rightAnswer = false;
 };
 
 } // namespace lumadex

@@ -4,7 +4,7 @@
 
 namespace lumadex {
 
-QImage TurnedPicture(const QImage& picture, const QSize& boxSize) {
+QImage turnedPicture(const QImage& picture, const QSize& boxSize) {
     if (picture.isNull() || boxSize.isEmpty())
         return QImage();
     // Mirrored top to bottom and left to right: the card upside down.
@@ -18,7 +18,7 @@ PictureBox::PictureBox(QWidget* parent)
 }
 
 void PictureBox::setPicture(const QImage& picture) {
-    image = picture;
+    m_picture = picture;
     update();
 }
 
@@ -40,15 +40,15 @@ void PictureBox::paintEvent(QPaintEvent*) {
     const QRect area = rect().adjusted(1, 1, -1, -1);
     painter.fillRect(rect(), palette().color(QPalette::Mid));
     painter.fillRect(area, palette().color(QPalette::Base).darker(104));
-    if (image.isNull()) {
+    if (m_picture.isNull()) {
         painter.setPen(palette().color(QPalette::PlaceholderText));
         painter.drawText(area, Qt::AlignCenter, tr("No picture"));
         return;
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    QRect target(QPoint(), image.size().scaled(innerSize(), Qt::KeepAspectRatio));
+    QRect target(QPoint(), m_picture.size().scaled(innerSize(), Qt::KeepAspectRatio));
     target.moveCenter(rect().center());
-    painter.drawImage(target, image);
+    painter.drawImage(target, m_picture);
 }
 
 } // namespace lumadex

@@ -6,7 +6,7 @@
 namespace lumadex {
 
 // The picture turned by 180 degrees at the size it takes in a box of `boxSize` (aspect ratio kept).
-QImage TurnedPicture(const QImage& picture, const QSize& boxSize);
+QImage turnedPicture(const QImage& picture, const QSize& boxSize);
 
 // A card picture box: the picture scaled to fit, keeping its shape, centred on a quiet background.
 class PictureBox : public QWidget {
@@ -14,7 +14,7 @@ class PictureBox : public QWidget {
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    const QImage& picture() const { return image; }
+    const QImage& picture() const { return m_picture; }
     void setPicture(const QImage& picture);
     void clear() { setPicture(QImage()); }
 
@@ -32,7 +32,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    QImage image;
+    QImage m_picture;
 };
 
 } // namespace lumadex

@@ -1,11 +1,10 @@
 #include "tutor/StartupOptions.h"
 
-#include "platform/Platform.h"
-#include "platform/TrayIcon.h"
 #include "platform/AutostartEntry.h"
+#include "platform/Platform.h"
 #include "platform/SettingsStore.h"
+#include "platform/TrayIcon.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QEvent>
 #include <QRadioButton>
@@ -13,99 +12,98 @@
 
 namespace lumadex {
 
-bool StartsInTray(const QStringList& commandLine, bool sysTrayChecked) {
+bool startsInTray(const QStringList& commandLine, bool startInTrayChecked) {
     const QString line = commandLine.mid(1).join(QLatin1Char(' '));
-    return sysTrayChecked && line.contains(QLatin1String("/STARTUP"), Qt::CaseSensitive);
+    return startInTrayChecked && line.contains(QLatin1String("/STARTUP"), Qt::CaseSensitive);
 }
 
-StartupOptions::StartupOptions(QWidget* window, QRadioButton* optRun, QRadioButton* optDontRun, QCheckBox* chkSysTray)
+StartupOptions::StartupOptions(QWidget* window, const StartupControls& controls)
     : QObject(window)
-    , tray(new TrayIcon(window, window->windowIcon(), this))
-    , window(window)
-    , optRun(optRun)
-    , optDontRun(optDontRun)
-    , chkSysTray(chkSysTray) {
+    , m_tray(new TrayIcon(window, window->windowIcon(), this))
+    , m_window(window)
+    , m_controls(controls) {
     setObjectName(QStringLiteral("startupOptions"));
     connectHandlers();
 }
 
 void StartupOptions::connectHandlers() {
-    connect(optRun, &QRadioButton::clicked, this, &StartupOptions::optRun_Click);
-    connect(optDontRun, &QRadioButton::clicked, this, &StartupOptions::optDontRun_Click);
+    connect(m_controls.runAtStartup, &QRadioButton::clicked, this, &StartupOptions::runAtStartup);
+    connect(m_controls.dontRunAtStartup, &QRadioButton::clicked, this, &StartupOptions::dontRunAtStartup);
     // A check box runs its rule on every change, also one made by the program.
-    connect(chkSysTray, &QCheckBox::toggled, this, &StartupOptions::chkSysTray_Click);
-    connect(tray, &TrayIcon::showRequested, this, &StartupOptions::mnuShow_Click);
-    connect(tray, &TrayIcon::exitRequested, this, &StartupOptions::mnuExit_Click);
+    connect(m_controls.startInTray, &QCheckBox::toggled, this, &StartupOptions::saveTrayChoice);
+    connect(m_tray, &TrayIcon::showRequested, this, &StartupOptions::showWindow);
+    connect(m_tray, &TrayIcon::exitRequested, this, &StartupOptions::exitFromTray);
 }
 
-void StartupOptions::optRun_Click() {
-    SetRunAtStartup(true, window);
-    chkSysTray->setEnabled(true); // also when the entry could not be written: the message said so
+void StartupOptions::runAtStartup() {
+    SetRunAtStartup(true, m_window);
+    m_controls.startInTray->setEnabled(true); // also when the entry could not be written: the message said so
 }
 
-void StartupOptions::optDontRun_Click() {
-    SetRunAtStartup(false, window);
-    chkSysTray->setEnabled(false);
-    chkSysTray->setChecked(false);
+void StartupOptions::dontRunAtStartup() {
+    SetRunAtStartup(false, m_window);
+    m_controls.startInTray->setEnabled(false);
+    m_controls.startInTray->setChecked(false);
 }
 
-void StartupOptions::chkSysTray_Click() {
+void StartupOptions::saveTrayChoice() {
     SaveSetting(QStringLiteral("RunAtSysTray"),
-                chkSysTray->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+                m_controls.startInTray->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
-void StartupOptions::RestoreStartupOptions() {
+void StartupOptions::restore() {
     if (!IsRunAtStartup())
         return;
-    optRun->setChecked(true);
-    optRun_Click();
-    chkSysTray->setChecked(GetSetting(QStringLiteral("RunAtSysTray"), QStringLiteral("False")) ==
-                           QLatin1String("True"));
+    m_controls.runAtStartup->setChecked(true);
+    runAtStartup();
+    m_controls.startInTray->setChecked(GetSetting(QStringLiteral("RunAtSysTray"), QStringLiteral("False")) ==
+                                       QLatin1String("True"));
 }
 
-void StartupOptions::GoToTrayIfStartedThere() {
-    if (StartsInTray(platform().commandLine ? platform().commandLine() : QStringList(), chkSysTray->isChecked()))
-        GoToTray();
+void StartupOptions::goToTrayIfStartedThere() {
+    const QStringList commandLine = platform().commandLine ? platform().commandLine() : QStringList();
+    if (startsInTray(commandLine, m_controls.startInTray->isChecked()))
+        goToTray();
 }
 
-void StartupOptions::GoToTray() {
-    if (!window)
+void StartupOptions::goToTray() {
+    if (!m_window)
         return;
-    if (window->isVisible()) {
-        tray->GoToTray();
+    if (m_window->isVisible()) {
+        m_tray->GoToTray();
         return;
     }
     // The window opens before it is first shown; it goes to the tray once the show that follows is done.
-    if (!trayPending) {
-        trayPending = true;
-        window->installEventFilter(this);
+    if (!m_trayPending) {
+        m_trayPending = true;
+        m_window->installEventFilter(this);
     }
 }
 
 bool StartupOptions::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window && event->type() == QEvent::Show && trayPending) {
-        trayPending = false;
-        window->removeEventFilter(this);
-        QMetaObject::invokeMethod(this, &StartupOptions::GoToTray, Qt::QueuedConnection);
+    if (watched == m_window && event->type() == QEvent::Show && m_trayPending) {
+        m_trayPending = false;
+        m_window->removeEventFilter(this);
+        QMetaObject::invokeMethod(this, &StartupOptions::goToTray, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
 }
 
-void StartupOptions::mnuShow_Click() {
-    if (!window)
+void StartupOptions::showWindow() {
+    if (!m_window)
         return;
-    window->showNormal();
-    window->raise();
-    window->activateWindow();
-    tray->RemoveTrayIcon();
+    m_window->showNormal();
+    m_window->raise();
+    m_window->activateWindow();
+    m_tray->RemoveTrayIcon();
 }
 
-void StartupOptions::mnuExit_Click() {
+void StartupOptions::exitFromTray() {
     // Closing the tutor window ends the program. Should the close be refused, the icon stays so the window can
     // still be reached.
     const QPointer<StartupOptions> self(this);
-    if (window && window->close() && self)
-        tray->RemoveTrayIcon();
+    if (m_window && m_window->close() && self)
+        m_tray->RemoveTrayIcon();
 }
 
 } // namespace lumadex

@@ -1,10 +1,8 @@
 #include "tutor/TutorNavigation.h"
 
 #include "platform/Navigation.h"
-#include "tutor/SettingsTab.h"
 #include "tutor/TutorWindow.h"
 
-#include <QCheckBox>
 #include <QPointer>
 
 namespace lumadex {
@@ -27,7 +25,7 @@ void showTutor() {
 
 void uncheckDictionary() {
     if (TutorWindow* tutor = window())
-        tutor->settingsTab->chkDictionary->setChecked(false);
+        tutor->uncheckGlossaryShortcut();
 }
 
 } // namespace

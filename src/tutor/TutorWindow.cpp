@@ -1,22 +1,16 @@
 #include "tutor/TutorWindow.h"
 
-#include "platform/Version.h"
-
 #include "goals/GoalsTab.h"
-#include "platform/ClickableLabel.h"
 #include "platform/Navigation.h"
 #include "platform/Platform.h"
-#include "tutor/MemorizeTab.h"
-#include "tutor/PictureBox.h"
-#include "tutor/ResultsTab.h"
-#include "tutor/SettingsTab.h"
+#include "platform/Version.h"
+#include "tutor/MemorizePage.h"
+#include "tutor/ResultsPage.h"
+#include "tutor/SettingsPage.h"
 #include "tutor/StartupOptions.h"
-#include "tutor/TestTab.h"
+#include "tutor/TestPage.h"
 
-#include <QAction>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QPushButton>
 #include <QTabWidget>
 
 namespace lumadex {
@@ -31,124 +25,120 @@ TutorWindow::TutorWindow(QWidget* parent)
     connectHandlers();
     connectPages();
     resize(1000, 720);
-    startupOptions = new StartupOptions(this, settingsTab->optRun, settingsTab->optDontRun, settingsTab->chkSysTray);
-    Form_Load();
+    m_startupOptions = new StartupOptions(this, m_settingsPage->startupControls());
+    restoreAtOpening();
 }
 
 TutorWindow::~TutorWindow() {
-    // The pages go after the state they share; nothing may reach them while they are taken down.
-    SSTab1->disconnect(this);
+    // The pages go after the session they share; nothing may reach them while they are taken down.
+    m_tabs->disconnect(this);
 }
 
-void TutorWindow::Form_Load() {
-    SSTab1->setCurrentIndex(1);
-    settingsTab->cmdDictionary->setEnabled(false);
-    goalsTab->LoadGoalsAtStart();
-    settingsTab->LoadTestSettings();
-    restoreStartupOptions();
-    for (int tab = 2; tab <= 4; ++tab)
-        SSTab1->setTabEnabled(tab, false);
-    startupOptions->GoToTrayIfStartedThere();
+// The window opens on the Settings page with the user's defaults; the pages of a deck wait for one.
+void TutorWindow::restoreAtOpening() {
+    m_tabs->setCurrentIndex(Settings);
+    m_goalsPage->LoadGoalsAtStart();
+    m_settingsPage->loadDefaults();
+    m_startupOptions->restore();
+    for (int tab = Memorize; tab <= Results; ++tab)
+        m_tabs->setTabEnabled(tab, false);
+    m_startupOptions->goToTrayIfStartedThere();
 }
 
-void TutorWindow::restoreStartupOptions() {
-    startupOptions->RestoreStartupOptions();
+void TutorWindow::uncheckGlossaryShortcut() {
+    m_settingsPage->uncheckGlossaryShortcut();
 }
 
 void TutorWindow::connectPages() {
-    connect(SSTab1, &QTabWidget::currentChanged, this, &TutorWindow::SSTab1_Click);
-    connect(settingsTab, &SettingsTab::groupsChosenChanged, memorizeTab->cmdNext, &QPushButton::setEnabled);
-    connect(settingsTab, &SettingsTab::memorizeRequested, this, &TutorWindow::startMemorize);
-    connect(settingsTab, &SettingsTab::testRequested, this, &TutorWindow::startTestFromSettings);
-    connect(settingsTab, &SettingsTab::leaveForGlossary, this, &TutorWindow::closeForSwitch);
-    connect(memorizeTab, &MemorizeTab::testRequested, testTab, &TestTab::cmdStartTest_Click);
-    connect(memorizeTab, &MemorizeTab::cardUnreadable, this, &TutorWindow::mnuTabSettings_Click);
-    connect(testTab, &TestTab::questionStarting, this, [this] { SSTab1->setTabEnabled(3, true); });
-    connect(testTab, &TestTab::questionShown, this, [this] { SSTab1->setCurrentIndex(3); });
-    connect(testTab, &TestTab::testEnded, this, &TutorWindow::endTest);
-    connect(testTab, &TestTab::testAbandoned, this, &TutorWindow::mnuTabSettings_Click);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &TutorWindow::enterTab);
+    connect(m_settingsPage, &SettingsPage::groupsChosenChanged, m_memorizePage, &MemorizePage::setNextEnabled);
+    connect(m_settingsPage, &SettingsPage::memorizeRequested, this, &TutorWindow::startMemorizing);
+    connect(m_settingsPage, &SettingsPage::testRequested, this, &TutorWindow::startTestFromSettings);
+    connect(m_settingsPage, &SettingsPage::leaveForGlossary, this, &TutorWindow::closeForSwitch);
+    connect(m_memorizePage, &MemorizePage::testRequested, this, &TutorWindow::startTestFromMemorizePage);
+    connect(m_memorizePage, &MemorizePage::cardUnreadable, this, &TutorWindow::showSettingsPage);
+    connect(m_testPage, &TestPage::questionStarting, this, [this] { m_tabs->setTabEnabled(Test, true); });
+    connect(m_testPage, &TestPage::questionShown, this, [this] { m_tabs->setCurrentIndex(Test); });
+    connect(m_testPage, &TestPage::testEnded, this, &TutorWindow::showResults);
+    connect(m_testPage, &TestPage::testAbandoned, this, &TutorWindow::showSettingsPage);
 }
 
 // Which tabs can be reached follows from the tab the user is on: leaving the Settings tab needs a new start.
-void TutorWindow::SSTab1_Click(int tab) {
+void TutorWindow::enterTab(int tab) {
     switch (tab) {
-    case 1:
-        for (int other = 2; other <= 4; ++other)
-            SSTab1->setTabEnabled(other, false);
+    case Settings:
+        for (int other = Memorize; other <= Results; ++other)
+            m_tabs->setTabEnabled(other, false);
         break;
-    case 2:
-        memorizeTab->ShowFirstCard();
-        SSTab1->setTabEnabled(3, false);
-        SSTab1->setTabEnabled(4, false);
+    case Memorize:
+        m_memorizePage->showFirstCard();
+        m_tabs->setTabEnabled(Test, false);
+        m_tabs->setTabEnabled(Results, false);
         break;
-    case 3:
-        SSTab1->setTabEnabled(4, false);
-        testTab->picResult->setFocus();
+    case Test:
+        m_tabs->setTabEnabled(Results, false);
+        m_testPage->focusQuestionPicture();
         break;
-    case 4:
-        SSTab1->setTabEnabled(3, false);
+    case Results:
+        m_tabs->setTabEnabled(Test, false);
         break;
     default:
         break;
     }
 }
 
-void TutorWindow::startMemorize() {
-    SSTab1->setCurrentIndex(2);
-    SSTab1->setTabEnabled(2, true);
+void TutorWindow::startMemorizing() {
+    m_tabs->setCurrentIndex(Memorize);
+    m_tabs->setTabEnabled(Memorize, true);
 }
 
 void TutorWindow::startTestFromSettings() {
-    SSTab1->setTabEnabled(2, true);
-    SSTab1->setTabEnabled(3, true);
-    SSTab1->setCurrentIndex(3);
-    testTab->cmdStartTest_Click();
+    m_tabs->setTabEnabled(Memorize, true);
+    m_tabs->setTabEnabled(Test, true);
+    m_tabs->setCurrentIndex(Test);
+    m_testPage->startTest(m_settingsPage->testOptions());
 }
 
-void TutorWindow::endTest() {
-    SSTab1->setCurrentIndex(4);
-    SSTab1->setTabEnabled(4, true);
+void TutorWindow::startTestFromMemorizePage() {
+    m_testPage->startTest(m_settingsPage->testOptions());
+}
+
+void TutorWindow::showResults() {
+    m_tabs->setCurrentIndex(Results);
+    m_tabs->setTabEnabled(Results, true);
     // A report that could not be written has already said so; "Test Complete" would then claim too much.
-    if (resultsTab->ShowTestReport(settingsTab->isDescriptionTest()))
+    if (m_resultsPage->showReport())
         platform().messageBox(this, QStringLiteral("Test Complete"), MsgIcon::Information, MsgButtons::Ok);
 }
 
-void TutorWindow::mnuTabGoals_Click() {
-    SSTab1->setCurrentIndex(0);
-}
-void TutorWindow::mnuTabSettings_Click() {
-    SSTab1->setCurrentIndex(1);
+void TutorWindow::showGoalsPage() {
+    m_tabs->setCurrentIndex(Goals);
 }
 
-void TutorWindow::cmdBack_Click() {
+void TutorWindow::showSettingsPage() {
+    m_tabs->setCurrentIndex(Settings);
+}
+
+void TutorWindow::backToLauncher() {
     if (navigation().showLauncher)
         navigation().showLauncher();
     closeForSwitch();
 }
 
-void TutorWindow::cmdNav_Click(int Index) {
-    if (Index == 1)
-        close();
-}
-
-void TutorWindow::mnuExit1_Click() {
-    close();
-}
-
-void TutorWindow::mnuAbout_Click() {
+void TutorWindow::showAbout() {
     if (navigation().showAbout)
         navigation().showAbout(this);
 }
 
 void TutorWindow::closeForSwitch() {
-    switching = true;
+    m_switching = true;
     close();
 }
 
 void TutorWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     // Closing the tutor ends the program, unless it closes because the user moved to another window.
-    if (!switching && navigation().endProgram)
+    if (!m_switching && navigation().endProgram)
         navigation().endProgram();
 }
 

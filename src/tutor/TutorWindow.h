@@ -1,12 +1,10 @@
 #pragma once
 
-#include "tutor/TutorState.h"
+#include "tutor/core/TutorSession.h"
 
 #include <QMainWindow>
 
 class QAction;
-class QFrame;
-class QMenu;
 class QPushButton;
 class QTabWidget;
 
@@ -14,71 +12,71 @@ namespace lumadex {
 
 class ClickableLabel;
 class GoalsTab;
-class MemorizeTab;
-class ResultsTab;
-class SettingsTab;
+class MemorizePage;
+class ResultsPage;
+class SettingsPage;
 class StartupOptions;
-class TestTab;
+class TestPage;
 
-// The tutor window: goals, settings, memorizing, the test and its results, one tab each.
+// The tutor window: goals, settings, memorizing, the test and its results, one tab page each. The pages share
+// one TutorSession, which the window owns.
 class TutorWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit TutorWindow(QWidget* parent = nullptr);
     ~TutorWindow() override;
 
-    QTabWidget* SSTab1;
-    GoalsTab* goalsTab;
-    SettingsTab* settingsTab;
-    MemorizeTab* memorizeTab;
-    TestTab* testTab;
-    ResultsTab* resultsTab;
-    QFrame* Frame5;
-    QPushButton* cmdBack;
-    QPushButton* cmdNav1; // "Exit", index 1 of cmdNav
-    ClickableLabel* Label6;
-    ClickableLabel* lblCobrand;
-    ClickableLabel* lblFullBrand;
-    QMenu* mnuFile;
-    QAction* mnuTabGoals;
-    QAction* mnuTabSettings;
-    QAction* mnuBack;
-    QAction* mnuExit1;
-    QMenu* mnuHelp;
-    QAction* mnuOnline;
-    QAction* mnuVisit;
-    QAction* mnuUpdate;
-    QAction* mnuAbout;
-    StartupOptions* startupOptions; // the start-up frame's handlers and the tray icon
-
-    void Form_Load();
-    void SSTab1_Click(int tab);
-    void cmdBack_Click();
-    void cmdNav_Click(int Index);
-    void mnuTabGoals_Click();
-    void mnuTabSettings_Click();
-    void mnuExit1_Click();
-    void mnuAbout_Click();
-
-    // Restores "Run at start-up" and "Start at system tray" as the window opens.
-    void restoreStartupOptions();
+    // Unchecks the glossary shortcut on the Settings page, which disables its button.
+    void uncheckGlossaryShortcut();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The tab pages in the order of their tabs.
+    enum Tab { Goals, Settings, Memorize, Test, Results };
+
     void buildControls();
     QWidget* buildBottomStrip();
     void buildMenus();
     void connectHandlers();
     void connectPages();
-    void startMemorize();
+    void restoreAtOpening();
+
+    void enterTab(int tab);
+    void showGoalsPage();
+    void showSettingsPage();
+    void startMemorizing();
     void startTestFromSettings();
-    void endTest();
+    void startTestFromMemorizePage();
+    void showResults();
+    void backToLauncher();
+    void showAbout();
     void closeForSwitch();
 
-    TutorState state;
-    bool switching = false;
+    TutorSession m_session;
+    bool m_switching = false;
+
+    QTabWidget* m_tabs = nullptr;
+    GoalsTab* m_goalsPage = nullptr;
+    SettingsPage* m_settingsPage = nullptr;
+    MemorizePage* m_memorizePage = nullptr;
+    TestPage* m_testPage = nullptr;
+    ResultsPage* m_resultsPage = nullptr;
+    ClickableLabel* m_homePageLink = nullptr;
+    ClickableLabel* m_coBrandLink = nullptr;
+    ClickableLabel* m_fullBrandLink = nullptr;
+    QPushButton* m_backButton = nullptr;
+    QPushButton* m_exitButton = nullptr;
+    QAction* m_goalsAction = nullptr;
+    QAction* m_settingsAction = nullptr;
+    QAction* m_backAction = nullptr;
+    QAction* m_exitAction = nullptr;
+    QAction* m_onlineHelpAction = nullptr;
+    QAction* m_visitAction = nullptr;
+    QAction* m_updateAction = nullptr;
+    QAction* m_aboutAction = nullptr;
+    StartupOptions* m_startupOptions = nullptr; // the start-up frame's rules and the tray icon
 };
 
 } // namespace lumadex

@@ -4,10 +4,10 @@
 #include "goals/GoalsTab.h"
 #include "platform/ClickableLabel.h"
 #include "platform/HelpLinks.h"
-#include "tutor/MemorizeTab.h"
-#include "tutor/ResultsTab.h"
-#include "tutor/SettingsTab.h"
-#include "tutor/TestTab.h"
+#include "tutor/MemorizePage.h"
+#include "tutor/ResultsPage.h"
+#include "tutor/SettingsPage.h"
+#include "tutor/TestPage.h"
 
 #include <QAction>
 #include <QFrame>
@@ -38,88 +38,88 @@ QAction* item(QMenu* menu, const QString& name, const QString& text) {
 } // namespace
 
 void TutorWindow::buildControls() {
-    SSTab1 = new QTabWidget;
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    goalsTab = new GoalsTab;
-    settingsTab = new SettingsTab(state);
-    memorizeTab = new MemorizeTab(state);
-    testTab = new TestTab(state, *settingsTab);
-    resultsTab = new ResultsTab(state);
+    m_tabs = new QTabWidget;
+    m_tabs->setObjectName(QStringLiteral("tabs"));
+    m_goalsPage = new GoalsTab;
+    m_settingsPage = new SettingsPage(m_session);
+    m_memorizePage = new MemorizePage(m_session);
+    m_testPage = new TestPage(m_session);
+    m_resultsPage = new ResultsPage(m_session);
     // The captions carry their spaces as they stand.
-    SSTab1->addTab(goalsTab, QStringLiteral(" My Personal Goal "));
-    SSTab1->addTab(settingsTab, QStringLiteral("     Settings       "));
-    SSTab1->addTab(memorizeTab, QStringLiteral("  Memorize Cards  "));
-    SSTab1->addTab(testTab, QStringLiteral("      Take Test     "));
-    SSTab1->addTab(resultsTab, QStringLiteral("       Results        "));
+    m_tabs->addTab(m_goalsPage, QStringLiteral(" My Personal Goal "));
+    m_tabs->addTab(m_settingsPage, QStringLiteral("     Settings       "));
+    m_tabs->addTab(m_memorizePage, QStringLiteral("  Memorize Cards  "));
+    m_tabs->addTab(m_testPage, QStringLiteral("      Take Test     "));
+    m_tabs->addTab(m_resultsPage, QStringLiteral("       Results        "));
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(8, 8, 8, 6);
     layout->setSpacing(6);
-    layout->addWidget(SSTab1, 1);
+    layout->addWidget(m_tabs, 1);
     layout->addWidget(buildBottomStrip());
     setCentralWidget(central);
 }
 
 QWidget* TutorWindow::buildBottomStrip() {
-    Frame5 = new QFrame;
-    Frame5->setObjectName(QStringLiteral("Frame5"));
-    Label6 = link(QStringLiteral("Label6"), QStringLiteral("Visit the Lumadex home page"));
-    lblCobrand = link(QStringLiteral("lblCobrand"), QStringLiteral("Co-brand this software for your site"));
-    lblFullBrand = link(QStringLiteral("lblFullBrand"), QStringLiteral("Get this software fully branded"));
-    cmdBack = new QPushButton(QStringLiteral("Back"));
-    cmdBack->setObjectName(QStringLiteral("cmdBack"));
-    cmdNav1 = new QPushButton(QStringLiteral("Exit"));
-    cmdNav1->setObjectName(QStringLiteral("cmdNav(1)"));
-    for (QPushButton* button : {cmdBack, cmdNav1})
+    auto* strip = new QFrame;
+    strip->setObjectName(QStringLiteral("bottomStrip"));
+    m_homePageLink = link(QStringLiteral("homePageLink"), QStringLiteral("Visit the Lumadex home page"));
+    m_coBrandLink = link(QStringLiteral("coBrandLink"), QStringLiteral("Co-brand this software for your site"));
+    m_fullBrandLink = link(QStringLiteral("fullBrandLink"), QStringLiteral("Get this software fully branded"));
+    m_backButton = new QPushButton(QStringLiteral("Back"));
+    m_backButton->setObjectName(QStringLiteral("backButton"));
+    m_exitButton = new QPushButton(QStringLiteral("Exit"));
+    m_exitButton->setObjectName(QStringLiteral("exitButton"));
+    for (QPushButton* button : {m_backButton, m_exitButton})
         button->setMinimumSize(96, 30);
 
-    auto* layout = new QHBoxLayout(Frame5);
+    auto* layout = new QHBoxLayout(strip);
     layout->setContentsMargins(4, 0, 0, 0);
     layout->setSpacing(18);
-    layout->addWidget(Label6);
-    layout->addWidget(lblCobrand);
-    layout->addWidget(lblFullBrand);
+    layout->addWidget(m_homePageLink);
+    layout->addWidget(m_coBrandLink);
+    layout->addWidget(m_fullBrandLink);
     layout->addStretch(1);
-    layout->addWidget(cmdBack);
+    layout->addWidget(m_backButton);
     layout->addSpacing(-12); // Back stands right beside Exit
-    layout->addWidget(cmdNav1);
-    return Frame5;
+    layout->addWidget(m_exitButton);
+    return strip;
 }
 
 void TutorWindow::buildMenus() {
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuTabGoals = item(mnuFile, QStringLiteral("mnuTabGoals"), QStringLiteral("&My Personal Goals"));
-    mnuTabSettings = item(mnuFile, QStringLiteral("mnuTabSettings"), QStringLiteral("Setings"));
-    mnuFile->addSeparator();
-    mnuBack = item(mnuFile, QStringLiteral("mnuBack"), QStringLiteral("&Back"));
-    mnuFile->addSeparator();
-    mnuExit1 = item(mnuFile, QStringLiteral("mnuExit1"), QStringLiteral("&Exit"));
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("fileMenu"));
+    m_goalsAction = item(file, QStringLiteral("goalsAction"), QStringLiteral("&My Personal Goals"));
+    m_settingsAction = item(file, QStringLiteral("settingsAction"), QStringLiteral("Setings"));
+    file->addSeparator();
+    m_backAction = item(file, QStringLiteral("backAction"), QStringLiteral("&Back"));
+    file->addSeparator();
+    m_exitAction = item(file, QStringLiteral("exitAction"), QStringLiteral("&Exit"));
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuOnline = item(mnuHelp, QStringLiteral("mnuOnline"), QStringLiteral("&Online Help"));
-    mnuVisit = item(mnuHelp, QStringLiteral("mnuVisit"), QStringLiteral("&Visit Us Online"));
-    mnuUpdate = item(mnuHelp, QStringLiteral("mnuUpdate"), QStringLiteral("Check for Software &Update"));
-    mnuHelp->addSeparator();
-    mnuAbout = item(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About Software"));
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("helpMenu"));
+    m_onlineHelpAction = item(help, QStringLiteral("onlineHelpAction"), QStringLiteral("&Online Help"));
+    m_visitAction = item(help, QStringLiteral("visitAction"), QStringLiteral("&Visit Us Online"));
+    m_updateAction = item(help, QStringLiteral("updateAction"), QStringLiteral("Check for Software &Update"));
+    help->addSeparator();
+    m_aboutAction = item(help, QStringLiteral("aboutAction"), QStringLiteral("&About Software"));
 }
 
 void TutorWindow::connectHandlers() {
-    connect(cmdBack, &QPushButton::clicked, this, &TutorWindow::cmdBack_Click);
-    connect(cmdNav1, &QPushButton::clicked, this, [this] { cmdNav_Click(1); });
-    connect(mnuTabGoals, &QAction::triggered, this, &TutorWindow::mnuTabGoals_Click);
-    connect(mnuTabSettings, &QAction::triggered, this, &TutorWindow::mnuTabSettings_Click);
-    connect(mnuBack, &QAction::triggered, this, &TutorWindow::cmdBack_Click);
-    connect(mnuExit1, &QAction::triggered, this, &TutorWindow::mnuExit1_Click);
-    connect(mnuOnline, &QAction::triggered, this, &OpenOnlineHelp);
-    connect(mnuVisit, &QAction::triggered, this, &OpenHomePage);
-    connect(mnuUpdate, &QAction::triggered, this, &OpenDownloadPage);
-    connect(mnuAbout, &QAction::triggered, this, &TutorWindow::mnuAbout_Click);
-    connect(Label6, &ClickableLabel::clicked, this, &OpenHomePage);
-    connect(lblCobrand, &ClickableLabel::clicked, this, &OpenCoBrandPage);
-    connect(lblFullBrand, &ClickableLabel::clicked, this, &OpenFullBrandPage);
+    connect(m_backButton, &QPushButton::clicked, this, &TutorWindow::backToLauncher);
+    connect(m_exitButton, &QPushButton::clicked, this, &TutorWindow::close);
+    connect(m_goalsAction, &QAction::triggered, this, &TutorWindow::showGoalsPage);
+    connect(m_settingsAction, &QAction::triggered, this, &TutorWindow::showSettingsPage);
+    connect(m_backAction, &QAction::triggered, this, &TutorWindow::backToLauncher);
+    connect(m_exitAction, &QAction::triggered, this, &TutorWindow::close);
+    connect(m_onlineHelpAction, &QAction::triggered, this, &OpenOnlineHelp);
+    connect(m_visitAction, &QAction::triggered, this, &OpenHomePage);
+    connect(m_updateAction, &QAction::triggered, this, &OpenDownloadPage);
+    connect(m_aboutAction, &QAction::triggered, this, &TutorWindow::showAbout);
+    connect(m_homePageLink, &ClickableLabel::clicked, this, &OpenHomePage);
+    connect(m_coBrandLink, &ClickableLabel::clicked, this, &OpenCoBrandPage);
+    connect(m_fullBrandLink, &ClickableLabel::clicked, this, &OpenFullBrandPage);
 }
 
 } // namespace lumadex

@@ -29,19 +29,20 @@ namespace {
 struct TutorWindowStandIn : QWidget {
     TutorWindowStandIn() {
         auto* layout = new QVBoxLayout(this);
-        layout->addWidget(optRun);
-        layout->addWidget(optDontRun);
-        layout->addWidget(chkSysTray);
-        optDontRun->setChecked(true);
-        chkSysTray->setEnabled(false);
+        layout->addWidget(runAtStartup);
+        layout->addWidget(dontRunAtStartup);
+        layout->addWidget(startInTray);
+        dontRunAtStartup->setChecked(true);
+        startInTray->setEnabled(false);
     }
     void closeEvent(QCloseEvent* event) override {
         ++closes;
         event->accept();
     }
-    QRadioButton* optRun = new QRadioButton(QStringLiteral("Run at start-up"));
-    QRadioButton* optDontRun = new QRadioButton(QStringLiteral("Don't run at start-up"));
-    QCheckBox* chkSysTray = new QCheckBox(QStringLiteral("Start at system tray"));
+    StartupControls controls() const { return {runAtStartup, dontRunAtStartup, startInTray}; }
+    QRadioButton* runAtStartup = new QRadioButton(QStringLiteral("Run at start-up"));
+    QRadioButton* dontRunAtStartup = new QRadioButton(QStringLiteral("Don't run at start-up"));
+    QCheckBox* startInTray = new QCheckBox(QStringLiteral("Start at system tray"));
     int closes = 0;
 };
 
@@ -72,15 +73,15 @@ protected:
     QByteArray previousConfig;
     QString previousFolder;
     TutorWindowStandIn window;
-    StartupOptions options{&window, window.optRun, window.optDontRun, window.chkSysTray};
+    StartupOptions options{&window, window.controls()};
 };
 
 TEST_F(StartupOptionsTest, WithoutAnEntryTheOptionsStayAsBuiltAndTheTrayChoiceIsNotRead) {
     SaveSetting(QStringLiteral("RunAtSysTray"), QStringLiteral("True"));
-    options.RestoreStartupOptions();
-    EXPECT_TRUE(window.optDontRun->isChecked());
-    EXPECT_FALSE(window.chkSysTray->isEnabled());
-    EXPECT_FALSE(window.chkSysTray->isChecked());
+    options.restore();
+    EXPECT_TRUE(window.dontRunAtStartup->isChecked());
+    EXPECT_FALSE(window.startInTray->isEnabled());
+    EXPECT_FALSE(window.startInTray->isChecked());
     EXPECT_EQ(trayChoice(), QStringLiteral("True"));
     EXPECT_FALSE(IsRunAtStartup());
 }
@@ -100,10 +101,10 @@ TEST_P(RestoreTest, AnExistingEntryIsRewrittenWithThePresentFolderAndTheTrayChoi
     damaged.close();
     SaveSetting(QStringLiteral("RunAtSysTray"), QLatin1String(GetParam().stored));
 
-    options.RestoreStartupOptions();
-    EXPECT_TRUE(window.optRun->isChecked());
-    EXPECT_TRUE(window.chkSysTray->isEnabled());
-    EXPECT_EQ(window.chkSysTray->isChecked(), GetParam().checked);
+    options.restore();
+    EXPECT_TRUE(window.runAtStartup->isChecked());
+    EXPECT_TRUE(window.startInTray->isEnabled());
+    EXPECT_EQ(window.startInTray->isChecked(), GetParam().checked);
     EXPECT_TRUE(entryText().contains("Exec=\"/srv/lumadex/tutor_tests\" /STARTUP\n"));
     EXPECT_TRUE(test::recorder().messages.empty());
 }
@@ -113,20 +114,20 @@ INSTANTIATE_TEST_SUITE_P(TrayChoices, RestoreTest,
                                            RestoreCase{"False", false}, RestoreCase{"(absent)", false}));
 
 TEST_F(StartupOptionsTest, RunWritesTheEntryDontRunRemovesItAndTheBoxStoresAtOnce) {
-    window.optRun->click();
+    window.runAtStartup->click();
     EXPECT_TRUE(entryText().endsWith("\" /STARTUP\n"));
-    EXPECT_TRUE(window.chkSysTray->isEnabled());
+    EXPECT_TRUE(window.startInTray->isEnabled());
 
-    window.chkSysTray->click();
+    window.startInTray->click();
     EXPECT_EQ(trayChoice(), QStringLiteral("True"));
 
-    window.optDontRun->click();
+    window.dontRunAtStartup->click();
     EXPECT_FALSE(IsRunAtStartup());
-    EXPECT_FALSE(window.chkSysTray->isEnabled());
-    EXPECT_FALSE(window.chkSysTray->isChecked());
+    EXPECT_FALSE(window.startInTray->isEnabled());
+    EXPECT_FALSE(window.startInTray->isChecked());
     EXPECT_EQ(trayChoice(), QStringLiteral("False"));
 
-    window.optDontRun->click(); // no entry left to remove: nothing is reported
+    window.dontRunAtStartup->click(); // no entry left to remove: nothing is reported
     EXPECT_TRUE(test::recorder().messages.empty());
 }
 
@@ -134,10 +135,10 @@ TEST_F(StartupOptionsTest, RunEnablesTheBoxEvenWhenTheEntryCannotBeWritten) {
     QFile blocker(AutostartFolder());
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    window.optRun->click();
+    window.runAtStartup->click();
     EXPECT_EQ(test::recorder().messageTexts(), QStringList{QStringLiteral("Error %1 opening key\r\n").arg(ENOTDIR)});
-    EXPECT_TRUE(window.optRun->isChecked());
-    EXPECT_TRUE(window.chkSysTray->isEnabled());
+    EXPECT_TRUE(window.runAtStartup->isChecked());
+    EXPECT_TRUE(window.startInTray->isEnabled());
 }
 
 struct SwitchCase {
@@ -151,7 +152,7 @@ class StartupSwitchTest : public ::testing::TestWithParam<SwitchCase> {};
 TEST_P(StartupSwitchTest, OnlyTheExactSwitchWithTheBoxCheckedGoesToTheTray) {
     QStringList line{QStringLiteral("/usr/lib/lumadex/lumadex")};
     line << QString::fromLatin1(GetParam().arguments).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    EXPECT_EQ(StartsInTray(line, GetParam().boxChecked), GetParam().toTray);
+    EXPECT_EQ(startsInTray(line, GetParam().boxChecked), GetParam().toTray);
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, StartupSwitchTest,
@@ -161,42 +162,42 @@ INSTANTIATE_TEST_SUITE_P(CommandLines, StartupSwitchTest,
                                            SwitchCase{"x/STARTUPy", true, true}));
 
 TEST(StartupSwitch, TheProgramsOwnPathDoesNotCount) {
-    EXPECT_FALSE(StartsInTray({QStringLiteral("/STARTUP/lumadex")}, true));
+    EXPECT_FALSE(startsInTray({QStringLiteral("/STARTUP/lumadex")}, true));
 }
 
 TEST_F(StartupOptionsTest, StartedFromTheLogInListTheWindowLeavesTheScreenOnceShownAndShowBringsItBack) {
     test::recorder().commandLine = {QStringLiteral("lumadex"), QStringLiteral("/STARTUP")};
-    window.chkSysTray->setEnabled(true);
-    window.chkSysTray->setChecked(true);
-    options.GoToTrayIfStartedThere(); // the opening runs before the window is first shown
+    window.startInTray->setEnabled(true);
+    window.startInTray->setChecked(true);
+    options.goToTrayIfStartedThere(); // the opening runs before the window is first shown
     window.show();
     QCoreApplication::processEvents();
     // The offscreen platform has no tray, so the window must stay reachable: minimised, not hidden.
     EXPECT_TRUE(window.isMinimized());
     EXPECT_TRUE(window.isVisible());
 
-    options.tray->mnuShow->trigger();
+    emit options.tray()->showRequested(); // "Show" on the icon's menu
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.isMinimized());
-    EXPECT_FALSE(options.tray->isIconShown());
+    EXPECT_FALSE(options.tray()->isIconShown());
 }
 
 TEST_F(StartupOptionsTest, WithoutTheSwitchTheWindowOpensNormally) {
     test::recorder().commandLine = {QStringLiteral("lumadex"), QStringLiteral("/startup")};
-    window.chkSysTray->setChecked(true);
-    options.GoToTrayIfStartedThere();
+    window.startInTray->setChecked(true);
+    options.goToTrayIfStartedThere();
     window.show();
     QCoreApplication::processEvents();
     EXPECT_FALSE(window.isMinimized());
-    EXPECT_FALSE(options.tray->isIconShown());
+    EXPECT_FALSE(options.tray()->isIconShown());
 }
 
 TEST_F(StartupOptionsTest, ExitFromTheIconMenuClosesTheWindow) {
     window.show();
-    options.tray->mnuExit->trigger();
+    emit options.tray()->exitRequested(); // "Exit" on the icon's menu
     EXPECT_EQ(window.closes, 1);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(options.tray->isIconShown());
+    EXPECT_FALSE(options.tray()->isIconShown());
 }
 
 } // namespace

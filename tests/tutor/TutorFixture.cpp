@@ -3,9 +3,10 @@
 #include "Fixtures.h"
 
 #include "TestPlatform.h"
+#include "data/Database.h"
+#include "data/Schema.h"
 #include "platform/Navigation.h"
 #include "platform/SettingsStore.h"
-#include "tutor/SettingsTab.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -23,13 +24,13 @@ QColor CardColour(int id) {
 
 namespace {
 
-QByteArray pictureHex(int id) {
+QByteArray picture(int id) {
     QImage image(20, 40, QImage::Format_RGB32);
     image.fill(Qt::white);
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 20; ++x)
             image.setPixelColor(x, y, CardColour(id));
-    return PngBytes(image).toHex();
+    return PngBytes(image);
 }
 
 int groupOf(int id) {
@@ -39,28 +40,28 @@ int groupOf(int id) {
 } // namespace
 
 void WriteFixtureDeck(const QString& path) {
-    QByteArray sql = "CREATE TABLE tblCards (ID INTEGER PRIMARY KEY, Name TEXT NOT NULL, \"Group\" INTEGER NOT NULL, "
-                     "PictureData BLOB, normalmeaning TEXT, ReversedMeaning TEXT);"
-                     "CREATE TABLE tblKeywords (Id INTEGER PRIMARY KEY, CardID INTEGER NOT NULL, CardName TEXT, "
-                     "Keyword TEXT);"
-                     "BEGIN;";
+    Database db(path, Database::Access::Create);
+    db.exec(schema::CardsTable);
+    db.exec(schema::KeywordsTable);
+    Transaction transaction(db);
+    Statement card(db, "INSERT INTO tblCards VALUES (?, ?, ?, ?, ?, ?)");
+    Statement keyword(db, "INSERT INTO tblKeywords VALUES (?, ?, ?, ?)");
     int keywordId = 1;
     for (int id = 1; id <= 14; ++id) {
-        sql += QStringLiteral("INSERT INTO tblCards VALUES (%1, 'Card %1', %2, X'%3', 'Upright meaning of card %1', "
-                              "'Reversed meaning of card %1');")
-                   .arg(id)
-                   .arg(groupOf(id))
-                   .arg(QString::fromLatin1(pictureHex(id)))
-                   .toUtf8();
-        for (int k = 1; k <= 7; ++k)
-            sql += QStringLiteral("INSERT INTO tblKeywords VALUES (%1, %2, 'Card %2', 'keyword %2.%3');")
-                       .arg(keywordId++)
-                       .arg(id)
-                       .arg(k)
-                       .toUtf8();
+        const QString name = QStringLiteral("Card %1").arg(id);
+        card.bind(1, id).bind(2, name).bind(3, groupOf(id)).bindBlob(4, picture(id));
+        card.bind(5, QStringLiteral("Upright meaning of card %1").arg(id));
+        card.bind(6, QStringLiteral("Reversed meaning of card %1").arg(id));
+        card.run();
+        card.reset();
+        for (int k = 1; k <= 7; ++k) {
+            keyword.bind(1, keywordId++).bind(2, id).bind(3, name);
+            keyword.bind(4, QStringLiteral("keyword %1.%2").arg(id).arg(k));
+            keyword.run();
+            keyword.reset();
+        }
     }
-    sql += "COMMIT;";
-    ExecSql(path, {sql.constData()});
+    transaction.commit();
 }
 
 void TutorWindowTest::SetUp() {
@@ -94,21 +95,26 @@ void TutorWindowTest::click(QAbstractButton* button) {
 }
 
 void TutorWindowTest::choose(bool major, bool minor, bool description, int difficulty) {
-    SettingsTab* settings = window->settingsTab;
-    if (settings->chkMajor->isChecked() != major)
-        click(settings->chkMajor);
-    if (settings->chkMinor->isChecked() != minor)
-        click(settings->chkMinor);
-    click(settings->optTestType[description ? 0 : 1]);
-    click(settings->optDifficulty[size_t(difficulty)]);
+    auto* majorArcana = settingsControl<QCheckBox>(QStringLiteral("majorArcana"));
+    auto* minorArcana = settingsControl<QCheckBox>(QStringLiteral("minorArcana"));
+    if (majorArcana->isChecked() != major)
+        click(majorArcana);
+    if (minorArcana->isChecked() != minor)
+        click(minorArcana);
+    click(settingsControl<QRadioButton>(TestTypeNames[description ? 0 : 1]));
+    click(settingsControl<QRadioButton>(LevelNames[difficulty]));
 }
 
 bool TutorWindowTest::tabEnabled(int tab) const {
-    return window->SSTab1->isTabEnabled(tab);
+    return windowControl<QTabWidget>(QStringLiteral("tabs"))->isTabEnabled(tab);
 }
 
 int TutorWindowTest::currentTab() const {
-    return window->SSTab1->currentIndex();
+    return windowControl<QTabWidget>(QStringLiteral("tabs"))->currentIndex();
+}
+
+void TutorWindowTest::selectTab(int tab) {
+    windowControl<QTabWidget>(QStringLiteral("tabs"))->setCurrentIndex(tab);
 }
 
 } // namespace lumadex::test

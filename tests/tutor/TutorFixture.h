@@ -9,9 +9,22 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 class QAbstractButton;
 
 namespace lumadex::test {
+
+// The control of type T named `name` under `root`. A missing control fails the test (by an exception, which
+// the test framework reports) rather than crashing it.
+template <typename T> T* control(const QObject* root, const QString& name) {
+    T* found = root ? root->findChild<T*>(name) : nullptr;
+    if (!found) {
+        ADD_FAILURE() << "no control named " << name.toStdString();
+        throw std::runtime_error("missing control " + name.toStdString());
+    }
+    return found;
+}
 
 // A small learn.dll: 14 cards (IDs 1-4 Major Arcana, 5-7 Cups, 8-10 Wands, 11-12 Pentacles, 13-14 Swords),
 // each named "Card <id>" with the meanings "Upright meaning of card <id>" and "Reversed meaning of card <id>",
@@ -42,10 +55,27 @@ protected:
     void choose(bool major, bool minor, bool description, int difficulty);
     bool tabEnabled(int tab) const;
     int currentTab() const;
+    void selectTab(int tab);
+
+    // The window's pages and the controls on them, found by name.
+    QWidget* page(const char* name) const { return control<QWidget>(window.data(), QLatin1String(name)); }
+    template <typename T> T* on(const char* pageName, const QString& name) const {
+        return control<T>(page(pageName), name);
+    }
+    template <typename T> T* settingsControl(const QString& name) const { return on<T>("settingsPage", name); }
+    template <typename T> T* memorizeControl(const QString& name) const { return on<T>("memorizePage", name); }
+    template <typename T> T* testControl(const QString& name) const { return on<T>("testPage", name); }
+    template <typename T> T* resultsControl(const QString& name) const { return on<T>("resultsPage", name); }
+    template <typename T> T* windowControl(const QString& name) const { return control<T>(window.data(), name); }
 
     TempProgramFolder folder;
     QPointer<TutorWindow> window;
     NavigationLog log;
 };
+
+// The objectNames of the Settings page's groups of options, in their order.
+inline const QStringList SuitBoxNames{"cupsBox", "wandsBox", "pentaclesBox", "swordsBox"};
+inline const QStringList TestTypeNames{"descriptionTest", "keywordTest"};
+inline const QStringList LevelNames{"beginnerLevel", "intermediateLevel", "advancedLevel"};
 
 } // namespace lumadex::test

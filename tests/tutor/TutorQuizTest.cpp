@@ -2,11 +2,8 @@
 #include "TestPlatform.h"
 #include "TutorFixture.h"
 #include "tutor/AnswerOption.h"
-#include "tutor/MemorizeTab.h"
 #include "tutor/PictureBox.h"
-#include "tutor/ResultsTab.h"
-#include "tutor/SettingsTab.h"
-#include "tutor/TestTab.h"
+#include "tutor/core/QuizDraws.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -24,34 +21,46 @@ using namespace lumadex;
 
 namespace {
 
-int cardNumber(const QLabel* name) {
-    return name->text().section(QLatin1Char(' '), 1).toInt();
-}
-
 class TutorQuiz : public test::TutorWindowTest {
 protected:
-    TestTab* page() const { return window->testTab; }
+    QLabel* label(const char* name) const { return testControl<QLabel>(QLatin1String(name)); }
+    int questionCard() const { return label("cardName")->text().section(QLatin1Char(' '), 1).toInt(); }
+    QPushButton* nextQuestion() const { return testControl<QPushButton>(QStringLiteral("nextQuestionButton")); }
+    AnswerOption* answerOption(int i) const {
+        return testControl<AnswerOption>(QStringLiteral("answerOption%1").arg(i));
+    }
+    QWidget* currentPanel() const {
+        return testControl<QStackedWidget>(QStringLiteral("answerPanels"))->currentWidget();
+    }
+    QPushButton* saveButton() const { return resultsControl<QPushButton>(QStringLiteral("saveButton")); }
+    QString summary() const { return resultsControl<QLabel>(QStringLiteral("resultSummary"))->text(); }
 
-    // The boxes in use whose caption is one of the question card's own keywords.
-    std::vector<QCheckBox*> ownKeywordBoxes(bool own) const {
-        const QString stem = QStringLiteral("keyword %1.").arg(cardNumber(page()->lblCardName));
+    // The boxes in use whose caption is (or is not) one of the question card's own keywords.
+    std::vector<QCheckBox*> keywordBoxes(bool own) const {
+        const QString stem = QStringLiteral("keyword %1.").arg(questionCard());
         std::vector<QCheckBox*> boxes;
-        for (QCheckBox* box : page()->chkKeywords)
+        for (int i = 0; i < 20; ++i) {
+            QCheckBox* box = testControl<QCheckBox>(QStringLiteral("keywordBox%1").arg(i));
             if (box->isVisible() && box->text().startsWith(stem) == own)
                 boxes.push_back(box);
+        }
         return boxes;
     }
 
-    QStringList reportLines() const { return window->resultsTab->txtResult->toPlainText().split(QLatin1Char('\n')); }
+    QStringList reportLines() const {
+        return resultsControl<QPlainTextEdit>(QStringLiteral("report"))->toPlainText().split(QLatin1Char('\n'));
+    }
+
+    void startFromSettings() { click(settingsControl<QPushButton>(QStringLiteral("testButton"))); }
 
     void runShortDescriptionTest() {
         openWindow();
         choose(true, false, true, 0);
-        click(window->settingsTab->cmdStartTest2);
+        startFromSettings();
         ASSERT_EQ(currentTab(), 3) << test::recorder().messageTexts().join("/").toStdString();
         for (int question = 0; question < 4; ++question) {
-            click(page()->optAnswer[2]);
-            click(page()->cmdNextQuestion);
+            click(answerOption(2));
+            click(nextQuestion());
         }
         ASSERT_EQ(currentTab(), 4);
     }
@@ -59,24 +68,24 @@ protected:
 
 class DescriptionTest : public TutorQuiz, public ::testing::WithParamInterface<int> {};
 
-TEST_P(DescriptionTest, AFullTestAsksEveryCardAndEndsWithTheReport) {
+TEST_P(DescriptionTest, AFullTestAsksEveryCardOnceAndEndsWithTheReport) {
     const int difficulty = GetParam();
-    const QuizLevel level = LevelFor(difficulty);
+    const QuizLevel level = levelFor(difficulty);
     openWindow();
     choose(true, true, true, difficulty);
-    click(window->settingsTab->chkReversed);
-    click(window->settingsTab->cmdStartTest2);
-    ASSERT_EQ(page()->answerPanels->currentWidget(), page()->picDescContainer);
+    click(settingsControl<QCheckBox>(QStringLiteral("reversedBox")));
+    startFromSettings();
+    ASSERT_EQ(currentPanel(), testControl<QWidget>(QStringLiteral("descriptionPanel")));
 
     int reversedQuestions = 0;
     QSet<int> asked;
     for (int question = 1; question <= 14; ++question) {
         ASSERT_EQ(currentTab(), 3) << test::recorder().messageTexts().join("/").toStdString();
-        ASSERT_EQ(page()->lblQCount->text(), QStringLiteral("%1 of 14").arg(question));
-        EXPECT_FALSE(page()->cmdNextQuestion->isEnabled());
-        const int card = cardNumber(page()->lblCardName);
+        ASSERT_EQ(label("questionCount")->text(), QStringLiteral("%1 of 14").arg(question));
+        EXPECT_FALSE(nextQuestion()->isEnabled());
+        const int card = questionCard();
         asked.insert(card);
-        const bool reversed = page()->lblIsReversed->text() == QLatin1String("Reversed");
+        const bool reversed = label("reversedLabel")->text() == QLatin1String("Reversed");
         reversedQuestions += reversed ? 1 : 0;
         const QString stem =
             reversed ? QStringLiteral("Reversed meaning of card ") : QStringLiteral("Upright meaning of card ");
@@ -85,28 +94,28 @@ TEST_P(DescriptionTest, AFullTestAsksEveryCardAndEndsWithTheReport) {
         AnswerOption* wrong = nullptr;
         QSet<QString> captions;
         for (int i = 0; i < 7; ++i) {
-            AnswerOption* option = page()->optAnswer[size_t(i)];
+            AnswerOption* option = answerOption(i);
             const bool inUse = i >= level.low && i <= level.high;
             ASSERT_EQ(option->isVisible(), inUse) << i;
             if (!inUse) {
-                EXPECT_TRUE(option->Tag.isEmpty());
+                EXPECT_FALSE(option->isRightAnswer());
                 continue;
             }
             EXPECT_TRUE(option->text().startsWith(stem)) << option->text().toStdString();
             captions.insert(option->text());
-            (option->Tag == QLatin1String("True") ? right : wrong) = option;
+            (option->isRightAnswer() ? right : wrong) = option;
         }
         EXPECT_EQ(captions.size(), level.options()) << "no meaning twice";
         ASSERT_TRUE(right && wrong);
         EXPECT_EQ(right->text(), stem + QString::number(card));
         // The coloured half of the picture is on top only when the card stands upright.
-        const QImage picture = page()->picResult->picture();
+        const QImage picture = testControl<PictureBox>(QStringLiteral("questionPicture"))->picture();
         ASSERT_FALSE(picture.isNull());
         EXPECT_EQ(picture.pixel(picture.width() / 2, picture.height() / 10) == QColor(Qt::white).rgb(), reversed);
 
         click(question % 2 ? right : wrong);
-        EXPECT_TRUE(page()->cmdNextQuestion->isEnabled());
-        click(page()->cmdNextQuestion);
+        EXPECT_TRUE(nextQuestion()->isEnabled());
+        click(nextQuestion());
     }
 
     EXPECT_EQ(currentTab(), 4);
@@ -114,14 +123,14 @@ TEST_P(DescriptionTest, AFullTestAsksEveryCardAndEndsWithTheReport) {
     EXPECT_FALSE(tabEnabled(3));
     ASSERT_EQ(test::recorder().messageTexts(), QStringList{QStringLiteral("Test Complete")});
     EXPECT_EQ(test::recorder().messages[0].icon, MsgIcon::Information);
-    EXPECT_GE(asked.size(), 12) << "each card once, but for a rare repeat near the end";
+    EXPECT_EQ(asked.size(), 14) << "each card once";
     const QStringList lines = reportLines();
     ASSERT_EQ(lines.size(), 3 + 14 + 2);
     EXPECT_EQ(lines.filter(QStringLiteral("(Reversed)")).size(), reversedQuestions);
     EXPECT_GT(reversedQuestions, 0);
     EXPECT_LT(reversedQuestions, 14);
     EXPECT_EQ(lines.last(), QStringLiteral("7 out of 14 questions correct"));
-    EXPECT_EQ(window->resultsTab->lblResultInfo->text(), lines.last());
+    EXPECT_EQ(summary(), lines.last());
 }
 
 INSTANTIATE_TEST_SUITE_P(BeginnerAndAdvanced, DescriptionTest, ::testing::Values(0, 2));
@@ -129,21 +138,23 @@ INSTANTIATE_TEST_SUITE_P(BeginnerAndAdvanced, DescriptionTest, ::testing::Values
 TEST_F(TutorQuiz, KeywordAnswersNeedExactlyTheLevelsCountAndScoreTheirRightTicks) {
     openWindow();
     choose(true, true, false, 0);
-    click(window->settingsTab->cmdStartTest2);
-    ASSERT_EQ(page()->answerPanels->currentWidget(), page()->picKeywodContainer);
-    EXPECT_EQ(page()->lblMaxKeyword->text(), QStringLiteral("You must choose 3 keywords"));
-    EXPECT_EQ(page()->lblIsReversed->text(), QString());
+    startFromSettings();
+    ASSERT_EQ(currentPanel(), testControl<QWidget>(QStringLiteral("keywordPanel")));
+    EXPECT_EQ(label("keywordPrompt")->text(), QStringLiteral("You must choose 3 keywords"));
+    EXPECT_EQ(label("reversedLabel")->text(), QString());
 
+    QSet<int> asked;
     for (int question = 1; question <= 14; ++question) {
-        const std::vector<QCheckBox*> own = ownKeywordBoxes(true);
-        const std::vector<QCheckBox*> others = ownKeywordBoxes(false);
+        asked.insert(questionCard());
+        const std::vector<QCheckBox*> own = keywordBoxes(true);
+        const std::vector<QCheckBox*> others = keywordBoxes(false);
         ASSERT_EQ(own.size(), 3u) << "the card's own keywords stand only at the three right places";
         ASSERT_EQ(others.size(), 4u);
         click(own[0]);
         click(own[1]);
-        EXPECT_FALSE(page()->cmdNextQuestion->isEnabled());
+        EXPECT_FALSE(nextQuestion()->isEnabled());
         click(question % 2 ? own[2] : others[0]);
-        EXPECT_TRUE(page()->cmdNextQuestion->isEnabled());
+        EXPECT_TRUE(nextQuestion()->isEnabled());
         if (question == 1) {
             click(others[1]);
             EXPECT_FALSE(others[1]->isChecked()) << "a fourth tick is taken back";
@@ -151,15 +162,16 @@ TEST_F(TutorQuiz, KeywordAnswersNeedExactlyTheLevelsCountAndScoreTheirRightTicks
                       QStringList{QStringLiteral(
                           "You can select only 3 keywords.\rPlease unselect one before selecting another keyword")});
             EXPECT_EQ(test::recorder().messages[0].icon, MsgIcon::Exclamation);
-            EXPECT_TRUE(page()->cmdNextQuestion->isEnabled());
+            EXPECT_TRUE(nextQuestion()->isEnabled());
             click(own[0]);
-            EXPECT_FALSE(page()->cmdNextQuestion->isEnabled());
+            EXPECT_FALSE(nextQuestion()->isEnabled());
             click(own[0]);
             test::recorder().messages.clear();
         }
-        click(page()->cmdNextQuestion);
+        click(nextQuestion());
     }
 
+    EXPECT_EQ(asked.size(), 14) << "each card once";
     const QStringList lines = reportLines();
     ASSERT_EQ(lines.size(), 3 + 14 + 2);
     EXPECT_EQ(lines.filter(QStringLiteral("3 Out Of 3 Correct")).size(), 7);
@@ -171,15 +183,15 @@ TEST_F(TutorQuiz, KeywordAnswersNeedExactlyTheLevelsCountAndScoreTheirRightTicks
 TEST_F(TutorQuiz, AdvancedKeywordQuestionsShowTwentyBoxesAndNameSevenInTheWarning) {
     openWindow();
     choose(true, true, false, 2);
-    click(window->settingsTab->cmdStartTest2);
-    EXPECT_EQ(page()->lblMaxKeyword->text(), QStringLiteral("You must choose 7 keywords"));
-    const std::vector<QCheckBox*> own = ownKeywordBoxes(true);
+    startFromSettings();
+    EXPECT_EQ(label("keywordPrompt")->text(), QStringLiteral("You must choose 7 keywords"));
+    const std::vector<QCheckBox*> own = keywordBoxes(true);
     ASSERT_EQ(own.size(), 7u);
-    ASSERT_EQ(ownKeywordBoxes(false).size(), 13u);
+    ASSERT_EQ(keywordBoxes(false).size(), 13u);
     for (QCheckBox* box : own)
         click(box);
-    EXPECT_TRUE(page()->cmdNextQuestion->isEnabled());
-    click(ownKeywordBoxes(false)[0]);
+    EXPECT_TRUE(nextQuestion()->isEnabled());
+    click(keywordBoxes(false)[0]);
     EXPECT_EQ(test::recorder().messageTexts(),
               QStringList{QStringLiteral(
                   "You can select only 7 keywords.\rPlease unselect one before selecting another keyword")});
@@ -201,7 +213,7 @@ TEST_F(TutorQuiz, TooFewCardsOrKeywordsForTheLevelLeaveTheTestWithAMessage) {
         openWindow();
         test::recorder().messages.clear();
         choose(true, c.minor, c.description, c.difficulty);
-        click(window->settingsTab->cmdStartTest2);
+        startFromSettings();
         ASSERT_EQ(test::recorder().messages.size(), 1u) << c.message;
         EXPECT_TRUE(test::recorder().messages[0].text.startsWith(QLatin1String(c.message)))
             << test::recorder().messages[0].text.toStdString();
@@ -215,35 +227,36 @@ TEST_F(TutorQuiz, TooFewCardsOrKeywordsForTheLevelLeaveTheTestWithAMessage) {
 TEST_F(TutorQuiz, LeavingATestForTheSettingsTabMeansStartingAgainFromQuestionOne) {
     openWindow();
     choose(true, true, true, 1);
-    click(window->settingsTab->cmdSetOption);
-    click(window->memorizeTab->cmdStartTest);
+    click(settingsControl<QPushButton>(QStringLiteral("memorizeButton")));
+    click(memorizeControl<QPushButton>(QStringLiteral("testButton")));
     EXPECT_EQ(currentTab(), 3);
     EXPECT_TRUE(tabEnabled(2) && tabEnabled(3));
     for (int question = 0; question < 2; ++question) {
-        click(page()->optAnswer[3]);
-        click(page()->cmdNextQuestion);
+        click(answerOption(3));
+        click(nextQuestion());
     }
-    EXPECT_EQ(page()->lblQCount->text(), QStringLiteral("3 of 14"));
+    EXPECT_EQ(label("questionCount")->text(), QStringLiteral("3 of 14"));
 
-    QTabBar* bar = window->SSTab1->tabBar();
+    QTabBar* bar = windowControl<QTabWidget>(QStringLiteral("tabs"))->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(1).center());
     EXPECT_EQ(currentTab(), 1);
     EXPECT_FALSE(tabEnabled(2) || tabEnabled(3) || tabEnabled(4));
-    click(window->settingsTab->cmdStartTest2);
-    EXPECT_EQ(page()->lblQCount->text(), QStringLiteral("1 of 14"));
+    startFromSettings();
+    EXPECT_EQ(label("questionCount")->text(), QStringLiteral("1 of 14"));
 }
 
 TEST_F(TutorQuiz, TheReportIsSavedWholeWithCrLfOrNotAtAll) {
     runShortDescriptionTest();
-    const QString summary = window->resultsTab->lblResultInfo->text();
-    ASSERT_TRUE(summary.endsWith(QLatin1String(" out of 4 questions correct")));
+    const QString shownSummary = summary();
+    ASSERT_TRUE(shownSummary.endsWith(QLatin1String(" out of 4 questions correct")));
     const QString saved = folder.file(QStringLiteral("result.txt"));
     test::WriteBytes(saved, QByteArray(5000, 'x')); // an older, longer file is replaced whole
     test::recorder().messages.clear();
 
     test::recorder().saveAnswers = {saved};
-    click(window->resultsTab->Command5);
+    click(saveButton());
     ASSERT_EQ(test::recorder().dialogs.size(), 1u);
+    EXPECT_EQ(test::recorder().dialogs[0].title, QStringLiteral("Save Current Result"));
     EXPECT_EQ(test::recorder().dialogs[0].filter, QStringLiteral("Text file (*.txt)"));
     EXPECT_TRUE(test::recorder().dialogs[0].fileName.isEmpty());
     EXPECT_TRUE(test::recorder().dialogs[0].confirmOverwrite);
@@ -251,16 +264,16 @@ TEST_F(TutorQuiz, TheReportIsSavedWholeWithCrLfOrNotAtAll) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     EXPECT_TRUE(bytes.startsWith("Test Report For Lumadex\r\n-----------------------\r\n\r\n01.      Card "));
-    EXPECT_TRUE(bytes.endsWith(QByteArray(64, '_') + "\r\n" + summary.toUtf8() + "\r\n"));
+    EXPECT_TRUE(bytes.endsWith(QByteArray(64, '_') + "\r\n" + shownSummary.toUtf8() + "\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), 3 + 4 + 2);
     EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
 
     // Cancelled: nothing written. A folder that does not exist: a clear message and no file.
     const QStringList before = QDir(folder.path()).entryList(QDir::Files);
     test::recorder().saveAnswers = {QString(), folder.file(QStringLiteral("missing/result.txt"))};
-    click(window->resultsTab->Command5);
+    click(saveButton());
     EXPECT_TRUE(test::recorder().messages.empty());
-    click(window->resultsTab->Command5);
+    click(saveButton());
     ASSERT_EQ(test::recorder().messages.size(), 1u);
     EXPECT_TRUE(
         test::recorder().messages[0].text.startsWith(QStringLiteral("The result could not be saved as %1.\r")

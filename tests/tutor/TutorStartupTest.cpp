@@ -3,7 +3,6 @@
 #include "platform/TrayIcon.h"
 #include "platform/AutostartEntry.h"
 #include "platform/SettingsStore.h"
-#include "tutor/SettingsTab.h"
 #include "tutor/StartupOptions.h"
 
 #include <QAction>
@@ -30,6 +29,11 @@ protected:
         TutorWindowTest::TearDown();
         qputenv("XDG_CONFIG_HOME", previousConfig);
     }
+    QRadioButton* runAtStartup() const { return settingsControl<QRadioButton>(QStringLiteral("runAtStartup")); }
+    QCheckBox* startInTray() const { return settingsControl<QCheckBox>(QStringLiteral("startInTray")); }
+    TrayIcon* tray() const {
+        return test::control<StartupOptions>(window.data(), QStringLiteral("startupOptions"))->tray();
+    }
     void openAndSettle() {
         openWindow();
         QCoreApplication::processEvents();
@@ -44,18 +48,18 @@ TEST_F(TutorStartup, WithTheEntryAndTheBoxCheckedTheWindowOpensOutOfTheWayAndSho
     SaveSetting(QStringLiteral("RunAtSysTray"), QStringLiteral("True"));
     openAndSettle();
 
-    EXPECT_TRUE(window->settingsTab->optRun->isChecked());
-    EXPECT_TRUE(window->settingsTab->chkSysTray->isEnabled());
-    EXPECT_TRUE(window->settingsTab->chkSysTray->isChecked());
+    EXPECT_TRUE(runAtStartup()->isChecked());
+    EXPECT_TRUE(startInTray()->isEnabled());
+    EXPECT_TRUE(startInTray()->isChecked());
     EXPECT_EQ(currentTab(), 1);
     EXPECT_FALSE(tabEnabled(2) || tabEnabled(3) || tabEnabled(4));
     // No tray host offscreen: minimised rather than hidden, so the window stays within reach.
     EXPECT_TRUE(window->isMinimized());
     EXPECT_TRUE(window->isVisible());
 
-    window->startupOptions->tray->mnuShow->trigger();
+    emit tray()->showRequested(); // "Show" on the icon's menu
     EXPECT_FALSE(window->isMinimized());
-    window->mnuExit1->trigger();
+    windowControl<QAction>(QStringLiteral("exitAction"))->trigger();
     EXPECT_EQ(log.endProgram, 1);
 }
 
@@ -79,10 +83,10 @@ TEST_P(TutorStartupCases, OpensNormally) {
 
     EXPECT_FALSE(window->isMinimized());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->settingsTab->optRun->isChecked(), c.entry);
-    EXPECT_EQ(window->settingsTab->chkSysTray->isEnabled(), c.entry);
-    EXPECT_EQ(window->settingsTab->chkSysTray->isChecked(), c.boxChecked);
-    EXPECT_FALSE(window->startupOptions->tray->isIconShown());
+    EXPECT_EQ(runAtStartup()->isChecked(), c.entry);
+    EXPECT_EQ(startInTray()->isEnabled(), c.entry);
+    EXPECT_EQ(startInTray()->isChecked(), c.boxChecked);
+    EXPECT_FALSE(tray()->isIconShown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Openings, TutorStartupCases,

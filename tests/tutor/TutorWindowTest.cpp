@@ -2,12 +2,10 @@
 #include "TestPlatform.h"
 #include "TutorFixture.h"
 #include "platform/ClickableLabel.h"
-#include "platform/Navigation.h"
 #include "platform/HelpLinks.h"
+#include "platform/Navigation.h"
 #include "platform/SettingsStore.h"
-#include "tutor/MemorizeTab.h"
 #include "tutor/PictureBox.h"
-#include "tutor/SettingsTab.h"
 #include "tutor/TutorNavigation.h"
 
 #include <QAction>
@@ -24,31 +22,42 @@ using namespace lumadex;
 
 namespace {
 
-using TutorWindowBehaviour = test::TutorWindowTest;
+class TutorWindowBehaviour : public test::TutorWindowTest {
+protected:
+    QCheckBox* suit(int i) const { return settingsControl<QCheckBox>(test::SuitBoxNames[i]); }
+    QCheckBox* box(const char* name) const { return settingsControl<QCheckBox>(QLatin1String(name)); }
+    QRadioButton* option(const QString& name) const { return settingsControl<QRadioButton>(name); }
+    QPushButton* settingsButton(const char* name) const { return settingsControl<QPushButton>(QLatin1String(name)); }
+    QPushButton* memorizeButton(const char* name) const { return memorizeControl<QPushButton>(QLatin1String(name)); }
+    QString memorizeText(const char* name) const {
+        return memorizeControl<QPlainTextEdit>(QLatin1String(name))->toPlainText();
+    }
+    QString shownCardName() const { return memorizeControl<QLabel>(QStringLiteral("cardName"))->text(); }
+};
 
 TEST_F(TutorWindowBehaviour, OpensOnSettingsWithTheDefaultsAndOnlyTheFirstTwoTabsAvailable) {
     openWindow();
+    auto* tabs = windowControl<QTabWidget>(QStringLiteral("tabs"));
     const QStringList captions{" My Personal Goal ", "     Settings       ", "  Memorize Cards  ",
                                "      Take Test     ", "       Results        "};
     for (int tab = 0; tab < 5; ++tab)
-        EXPECT_EQ(window->SSTab1->tabText(tab), captions[tab]);
+        EXPECT_EQ(tabs->tabText(tab), captions[tab]);
     EXPECT_EQ(currentTab(), 1);
     EXPECT_TRUE(tabEnabled(0) && tabEnabled(1));
     EXPECT_FALSE(tabEnabled(2) || tabEnabled(3) || tabEnabled(4));
 
-    SettingsTab* s = window->settingsTab;
-    EXPECT_TRUE(s->chkMajor->isChecked() && s->chkMinor->isChecked());
-    for (QCheckBox* suit : s->chkGroup)
-        EXPECT_TRUE(suit->isChecked() && suit->isEnabled());
-    EXPECT_TRUE(s->optTestType[1]->isChecked()) << "Keywords";
-    EXPECT_TRUE(s->optDifficulty[0]->isChecked()) << "Beginner";
-    EXPECT_FALSE(s->chkReversed->isEnabled());
-    EXPECT_FALSE(s->cmdDictionary->isEnabled());
-    EXPECT_TRUE(s->optDontRun->isChecked());
-    EXPECT_FALSE(s->chkSysTray->isChecked() || s->chkSysTray->isEnabled());
+    EXPECT_TRUE(box("majorArcana")->isChecked() && box("minorArcana")->isChecked());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(suit(i)->isChecked() && suit(i)->isEnabled());
+    EXPECT_TRUE(option(QStringLiteral("keywordTest"))->isChecked());
+    EXPECT_TRUE(option(QStringLiteral("beginnerLevel"))->isChecked());
+    EXPECT_FALSE(box("reversedBox")->isEnabled());
+    EXPECT_FALSE(settingsButton("glossaryButton")->isEnabled());
+    EXPECT_TRUE(option(QStringLiteral("dontRunAtStartup"))->isChecked());
+    EXPECT_FALSE(box("startInTray")->isChecked() || box("startInTray")->isEnabled());
 
     // An unavailable tab cannot be chosen with the mouse.
-    QTabBar* bar = window->SSTab1->tabBar();
+    QTabBar* bar = tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(3).center());
     EXPECT_EQ(currentTab(), 1);
 }
@@ -60,47 +69,47 @@ TEST_F(TutorWindowBehaviour, StoredPreferencesRunTheClickRulesAndOddValuesReadAs
     SaveSetting(QStringLiteral("TestType"), QStringLiteral("0"));
     SaveSetting(QStringLiteral("Difficulty"), QStringLiteral("7"));
     openWindow();
-    SettingsTab* s = window->settingsTab;
-    EXPECT_FALSE(s->chkMinor->isChecked());
-    EXPECT_FALSE(s->chkGroup[0]->isChecked());
-    EXPECT_TRUE(s->chkGroup[1]->isChecked());
-    for (QCheckBox* suit : s->chkGroup)
-        EXPECT_FALSE(suit->isEnabled());
-    EXPECT_TRUE(s->optTestType[0]->isChecked());
-    EXPECT_TRUE(s->chkReversed->isEnabled());
-    EXPECT_TRUE(s->optDifficulty[0]->isChecked());
+    EXPECT_FALSE(box("minorArcana")->isChecked());
+    EXPECT_FALSE(suit(0)->isChecked());
+    EXPECT_TRUE(suit(1)->isChecked());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(suit(i)->isEnabled());
+    EXPECT_TRUE(option(QStringLiteral("descriptionTest"))->isChecked());
+    EXPECT_TRUE(box("reversedBox")->isEnabled());
+    EXPECT_TRUE(option(QStringLiteral("beginnerLevel"))->isChecked());
 }
 
 TEST_F(TutorWindowBehaviour, EnablingRulesFollowTheGroupAndTestTypeBoxes) {
     openWindow();
-    SettingsTab* s = window->settingsTab;
-    click(s->chkMinor);
-    for (QCheckBox* suit : s->chkGroup)
-        EXPECT_FALSE(suit->isEnabled());
-    click(s->chkMajor);
+    QWidget* memorize = page("memorizePage");
+    QPushButton* next = memorizeButton("nextButton");
+    click(box("minorArcana"));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(suit(i)->isEnabled());
+    click(box("majorArcana"));
     // The memorize page itself is unavailable now; its button's own state is what counts.
-    EXPECT_FALSE(window->memorizeTab->cmdNext->isEnabledTo(window->memorizeTab));
-    EXPECT_FALSE(s->chkReversed->isEnabled());
-    click(s->chkMinor);
-    EXPECT_TRUE(window->memorizeTab->cmdNext->isEnabledTo(window->memorizeTab));
-    EXPECT_TRUE(s->chkReversed->isEnabled()) << "either group box enables it";
+    EXPECT_FALSE(next->isEnabledTo(memorize));
+    EXPECT_FALSE(box("reversedBox")->isEnabled());
+    click(box("minorArcana"));
+    EXPECT_TRUE(next->isEnabledTo(memorize));
+    EXPECT_TRUE(box("reversedBox")->isEnabled()) << "either group box enables it";
 
     for (int i = 0; i < 3; ++i)
-        click(s->chkGroup[size_t(i)]);
-    click(s->chkGroup[3]);
-    EXPECT_TRUE(s->chkGroup[3]->isChecked()) << "the last checked suit stays checked";
+        click(suit(i));
+    click(suit(3));
+    EXPECT_TRUE(suit(3)->isChecked()) << "the last checked suit stays checked";
 
-    click(s->optTestType[0]);
-    EXPECT_TRUE(s->chkReversed->isEnabled());
-    click(s->optTestType[1]);
-    EXPECT_FALSE(s->chkReversed->isEnabled());
+    click(option(QStringLiteral("descriptionTest")));
+    EXPECT_TRUE(box("reversedBox")->isEnabled());
+    click(option(QStringLiteral("keywordTest")));
+    EXPECT_FALSE(box("reversedBox")->isEnabled());
 }
 
 TEST_F(TutorWindowBehaviour, SavingStoresTheChoicesAsDefaults) {
     openWindow();
     choose(true, true, true, 2);
-    click(window->settingsTab->chkGroup[1]);
-    click(window->settingsTab->cmdSaveSettings);
+    click(suit(1));
+    click(settingsButton("saveDefaultsButton"));
     const std::pair<const char*, const char*> stored[] = {
         {"MajorArcana", "1"}, {"MinorArcana", "1"}, {"Cups", "1"},       {"Wands", "0"},           {"Pentacles", "1"},
         {"Swords", "1"},      {"TestType", "0"},    {"Difficulty", "2"}, {"RunAtSysTray", "False"}};
@@ -112,9 +121,9 @@ TEST_F(TutorWindowBehaviour, SavingStoresTheChoicesAsDefaults) {
 TEST_F(TutorWindowBehaviour, WithNoGroupChosenNeitherCommandStarts) {
     openWindow();
     choose(false, false, true, 0);
-    for (QPushButton* command : {window->settingsTab->cmdSetOption, window->settingsTab->cmdStartTest2}) {
+    for (const char* command : {"memorizeButton", "testButton"}) {
         test::recorder().messages.clear();
-        click(command);
+        click(settingsButton(command));
         ASSERT_EQ(test::recorder().messageTexts(), QStringList{QStringLiteral("Select at least one option.")});
         EXPECT_EQ(test::recorder().messages[0].icon, MsgIcon::None);
         EXPECT_EQ(currentTab(), 1);
@@ -124,14 +133,15 @@ TEST_F(TutorWindowBehaviour, WithNoGroupChosenNeitherCommandStarts) {
 
 TEST_F(TutorWindowBehaviour, ACardFileThatCannotBeOpenedIsReportedAndTheSettingsTabStays) {
     const QString learn = folder.file(QStringLiteral("learn.dll"));
-    for (const QByteArray& content : {QByteArray(), QByteArray("this is no database, only some text")}) {
+    const QByteArray contents[] = {QByteArray(), QByteArray("this is no database, only some text")};
+    for (const QByteArray& content : contents) {
         QFile::remove(learn);
         if (!content.isEmpty())
             test::WriteBytes(learn, content);
         openWindow();
-        for (QPushButton* command : {window->settingsTab->cmdSetOption, window->settingsTab->cmdStartTest2}) {
+        for (const char* command : {"memorizeButton", "testButton"}) {
             test::recorder().messages.clear();
-            click(command);
+            click(settingsButton(command));
             ASSERT_EQ(test::recorder().messages.size(), 1u);
             EXPECT_TRUE(test::recorder().messages[0].text.startsWith(
                 QStringLiteral("The card file learn.dll cannot be opened.\r")));
@@ -139,77 +149,104 @@ TEST_F(TutorWindowBehaviour, ACardFileThatCannotBeOpenedIsReportedAndTheSettings
             EXPECT_EQ(currentTab(), 1);
             EXPECT_FALSE(tabEnabled(2) || tabEnabled(3));
         }
+        EXPECT_FALSE(QFile::exists(learn) && content.isEmpty()) << "a missing card file is never created";
         delete window.data();
     }
 }
 
+TEST_F(TutorWindowBehaviour, ACardFileWithoutTheChosenCardsOrItsKeywordsIsReportedInWords) {
+    const QString learn = folder.file(QStringLiteral("learn.dll"));
+    test::ExecSql(learn, {"DELETE FROM tblCards WHERE \"Group\" = 0"});
+    openWindow();
+    choose(true, false, false, 0);
+    click(settingsButton("memorizeButton"));
+    EXPECT_EQ(test::recorder().messageTexts(),
+              QStringList{QStringLiteral("The card file learn.dll holds no cards of the chosen groups.")});
+    EXPECT_EQ(test::recorder().messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(currentTab(), 1);
+
+    // Cards without the keyword table: the deck opens, the page that needs the keywords says it cannot go on.
+    test::ExecSql(learn, {"DROP TABLE tblKeywords"});
+    test::recorder().messages.clear();
+    choose(false, true, false, 0);
+    click(settingsButton("memorizeButton"));
+    ASSERT_EQ(test::recorder().messages.size(), 1u);
+    EXPECT_TRUE(
+        test::recorder().messages[0].text.startsWith(QStringLiteral("The card cannot be read from learn.dll.\r")));
+    EXPECT_EQ(test::recorder().messages[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(currentTab(), 1);
+}
+
 TEST_F(TutorWindowBehaviour, MemorizePagesThroughTheDeckAndDisablesAButtonOnlyWhenPressedAtItsEnd) {
     openWindow();
-    MemorizeTab* m = window->memorizeTab;
     choose(true, false, false, 0);
-    click(window->settingsTab->cmdSetOption);
+    click(settingsButton("memorizeButton"));
     EXPECT_EQ(currentTab(), 2);
     EXPECT_TRUE(tabEnabled(2));
     EXPECT_FALSE(tabEnabled(3) || tabEnabled(4));
 
-    EXPECT_EQ(m->lblCardNameMemorize->text(), QStringLiteral("Card 1"));
-    EXPECT_EQ(m->txtNormalMeaning->toPlainText(), QStringLiteral("Upright meaning of card 1"));
-    EXPECT_EQ(m->txtReverseMeaning->toPlainText(), QStringLiteral("Reversed meaning of card 1"));
-    EXPECT_EQ(m->txtKeywords->toPlainText(), QStringLiteral("keyword 1.1, keyword 1.2, keyword 1.3, keyword 1.4, "
-                                                            "keyword 1.5, keyword 1.6, keyword 1.7, "));
+    EXPECT_EQ(shownCardName(), QStringLiteral("Card 1"));
+    EXPECT_EQ(memorizeText("uprightMeaning"), QStringLiteral("Upright meaning of card 1"));
+    EXPECT_EQ(memorizeText("reversedMeaning"), QStringLiteral("Reversed meaning of card 1"));
+    EXPECT_EQ(memorizeText("keywords"), QStringLiteral("keyword 1.1, keyword 1.2, keyword 1.3, keyword 1.4, "
+                                                       "keyword 1.5, keyword 1.6, keyword 1.7, "));
     // Upright the coloured half is on top; the turned copy has it below.
-    const QImage upright = m->picCardMemorize->picture();
-    const QImage turned = m->picCardMemorizeReversed->picture();
+    const QImage upright = memorizeControl<PictureBox>(QStringLiteral("uprightPicture"))->picture();
+    const QImage turned = memorizeControl<PictureBox>(QStringLiteral("reversedPicture"))->picture();
     ASSERT_FALSE(upright.isNull() || turned.isNull());
     EXPECT_EQ(upright.pixel(10, 5), test::CardColour(1).rgb());
     EXPECT_EQ(turned.pixel(turned.width() / 2, turned.height() / 10), QColor(Qt::white).rgb());
     EXPECT_EQ(turned.pixel(turned.width() / 2, turned.height() * 9 / 10), test::CardColour(1).rgb());
 
+    QPushButton* next = memorizeButton("nextButton");
+    QPushButton* previous = memorizeButton("previousButton");
     for (int i = 0; i < 3; ++i)
-        click(m->cmdNext);
-    EXPECT_EQ(m->lblCardNameMemorize->text(), QStringLiteral("Card 4"));
-    EXPECT_TRUE(m->cmdNext->isEnabled()) << "reaching the last card leaves Next enabled";
-    click(m->cmdNext);
-    EXPECT_FALSE(m->cmdNext->isEnabled());
-    EXPECT_EQ(m->lblCardNameMemorize->text(), QStringLiteral("Card 4"));
-    click(m->cmdPrevious);
-    EXPECT_TRUE(m->cmdNext->isEnabled());
-    EXPECT_EQ(m->lblCardNameMemorize->text(), QStringLiteral("Card 3"));
-    click(m->cmdPrevious);
-    click(m->cmdPrevious);
-    EXPECT_TRUE(m->cmdPrevious->isEnabled());
-    click(m->cmdPrevious);
-    EXPECT_FALSE(m->cmdPrevious->isEnabled());
-    EXPECT_EQ(m->lblCardNameMemorize->text(), QStringLiteral("Card 1"));
+        click(next);
+    EXPECT_EQ(shownCardName(), QStringLiteral("Card 4"));
+    EXPECT_EQ(memorizeText("uprightMeaning"), QStringLiteral("Upright meaning of card 4"));
+    EXPECT_TRUE(next->isEnabled()) << "reaching the last card leaves Next enabled";
+    click(next);
+    EXPECT_FALSE(next->isEnabled());
+    EXPECT_EQ(shownCardName(), QStringLiteral("Card 4"));
+    click(previous);
+    EXPECT_TRUE(next->isEnabled());
+    EXPECT_EQ(shownCardName(), QStringLiteral("Card 3"));
+    click(previous);
+    click(previous);
+    EXPECT_TRUE(previous->isEnabled());
+    click(previous);
+    EXPECT_FALSE(previous->isEnabled());
+    EXPECT_EQ(shownCardName(), QStringLiteral("Card 1"));
 
     // A new selection shows the first card of the new deck.
-    window->SSTab1->setCurrentIndex(1);
+    selectTab(1);
     EXPECT_FALSE(tabEnabled(2));
     choose(false, true, false, 0);
     for (int i = 0; i < 3; ++i)
-        click(window->settingsTab->chkGroup[size_t(i)]);
-    click(window->settingsTab->cmdSetOption);
-    EXPECT_EQ(m->lblCardNameMemorize->text(), QStringLiteral("Card 13"));
+        click(suit(i));
+    click(settingsButton("memorizeButton"));
+    EXPECT_EQ(shownCardName(), QStringLiteral("Card 13"));
+    EXPECT_EQ(memorizeText("keywords").left(13), QStringLiteral("keyword 13.1,"));
 }
 
 TEST_F(TutorWindowBehaviour, BackShowsTheLauncherWhileEveryOtherCloseEndsTheProgram) {
     struct Way {
         const char* name;
-        std::function<void(TutorWindow*)> leave;
+        std::function<void()> leave;
         int launcher;
         int endProgram;
     };
     const Way ways[] = {
-        {"Back", [this](TutorWindow* w) { click(w->cmdBack); }, 1, 0},
-        {"&Back", [](TutorWindow* w) { w->mnuBack->trigger(); }, 1, 0},
-        {"Exit", [this](TutorWindow* w) { click(w->cmdNav1); }, 0, 1},
-        {"&Exit", [](TutorWindow* w) { w->mnuExit1->trigger(); }, 0, 1},
-        {"close box", [](TutorWindow* w) { w->close(); }, 0, 1},
+        {"Back", [this] { click(windowControl<QPushButton>(QStringLiteral("backButton"))); }, 1, 0},
+        {"&Back", [this] { windowControl<QAction>(QStringLiteral("backAction"))->trigger(); }, 1, 0},
+        {"Exit", [this] { click(windowControl<QPushButton>(QStringLiteral("exitButton"))); }, 0, 1},
+        {"&Exit", [this] { windowControl<QAction>(QStringLiteral("exitAction"))->trigger(); }, 0, 1},
+        {"close box", [this] { window->close(); }, 0, 1},
     };
     for (const Way& way : ways) {
         log = {};
         openWindow();
-        way.leave(window);
+        way.leave();
         EXPECT_FALSE(window && window->isVisible()) << way.name;
         EXPECT_EQ(log.launcher, way.launcher) << way.name;
         EXPECT_EQ(log.endProgram, way.endProgram) << way.name;
@@ -225,15 +262,16 @@ TEST_F(TutorWindowBehaviour, TheGlossaryShortcutOpensTheGlossaryAndClosesTheTuto
     navigation().showTutor();
     EXPECT_EQ(lumadex::CurrentTutorWindow(), window.data()) << "the window exists once";
 
-    SettingsTab* s = window->settingsTab;
-    click(s->chkDictionary);
-    EXPECT_TRUE(s->cmdDictionary->isEnabled());
+    QCheckBox* shortcut = box("glossaryShortcut");
+    QPushButton* next = settingsButton("glossaryButton");
+    click(shortcut);
+    EXPECT_TRUE(next->isEnabled());
     navigation().uncheckTutorDictionary();
-    EXPECT_FALSE(s->chkDictionary->isChecked());
-    EXPECT_FALSE(s->cmdDictionary->isEnabled());
+    EXPECT_FALSE(shortcut->isChecked());
+    EXPECT_FALSE(next->isEnabled());
 
-    click(s->chkDictionary);
-    click(s->cmdDictionary);
+    click(shortcut);
+    click(next);
     EXPECT_EQ(log.glossary, 1);
     EXPECT_EQ(log.endProgram, 0);
     EXPECT_FALSE(window && window->isVisible());
@@ -241,21 +279,22 @@ TEST_F(TutorWindowBehaviour, TheGlossaryShortcutOpensTheGlossaryAndClosesTheTuto
 
 TEST_F(TutorWindowBehaviour, MenusAndLinksOpenTheirPagesAndTabs) {
     openWindow();
-    window->mnuTabGoals->trigger();
+    const auto trigger = [this](const char* name) { windowControl<QAction>(QLatin1String(name))->trigger(); };
+    trigger("goalsAction");
     EXPECT_EQ(currentTab(), 0);
-    window->mnuTabSettings->trigger();
+    trigger("settingsAction");
     EXPECT_EQ(currentTab(), 1);
 
-    window->mnuOnline->trigger();
-    window->mnuVisit->trigger();
-    window->mnuUpdate->trigger();
-    for (ClickableLabel* label : {window->Label6, window->lblCobrand, window->lblFullBrand})
-        QTest::mouseClick(label, Qt::LeftButton);
+    trigger("onlineHelpAction");
+    trigger("visitAction");
+    trigger("updateAction");
+    for (const char* link : {"homePageLink", "coBrandLink", "fullBrandLink"})
+        QTest::mouseClick(windowControl<ClickableLabel>(QLatin1String(link)), Qt::LeftButton);
     const std::vector<QUrl> expected{QUrl(OnlineHelpAddress()), QUrl(HomePageAddress()), QUrl(DownloadPageAddress()),
                                      QUrl(HomePageAddress()),   QUrl(CoBrandAddress()),  QUrl(FullBrandAddress())};
     EXPECT_EQ(test::recorder().openedUrls, expected);
 
-    window->mnuAbout->trigger();
+    trigger("aboutAction");
     EXPECT_EQ(log.aboutOwners, std::vector<QWidget*>{window.data()});
 }
 

@@ -1,4 +1,4 @@
-#include "tutor/QuizDraws.h"
+#include "tutor/core/QuizDraws.h"
 
 #include <QSet>
 
@@ -12,11 +12,11 @@ TEST(QuizDrawsTest, ReversedWhenTenTimesRRoundsHalfToEvenToAnOddNumber) {
     const std::pair<double, bool> cases[] = {{0.0, false},  {0.125, true},  {0.25, false},   {0.5, true},
                                              {0.75, false}, {0.9375, true}, {0.96875, false}};
     for (const auto& [r, reversed] : cases)
-        EXPECT_EQ(IsReversedDraw(r), reversed) << r;
+        EXPECT_EQ(isReversedDraw(r), reversed) << r;
 }
 
 TEST(QuizDrawsTest, LevelsUseTheMiddleOptionsAndTheirKeywordCounts) {
-    const QuizLevel beginner = LevelFor(0), intermediate = LevelFor(1), advanced = LevelFor(2);
+    const QuizLevel beginner = levelFor(0), intermediate = levelFor(1), advanced = levelFor(2);
     EXPECT_EQ(std::make_tuple(beginner.low, beginner.high, beginner.boxes, beginner.answers),
               std::make_tuple(2, 4, 7, 3));
     EXPECT_EQ(std::make_tuple(intermediate.low, intermediate.high, intermediate.boxes, intermediate.answers),
@@ -25,32 +25,39 @@ TEST(QuizDrawsTest, LevelsUseTheMiddleOptionsAndTheirKeywordCounts) {
               std::make_tuple(0, 6, 20, 7));
 }
 
-TEST(QuizDrawsTest, QuestionCardsAreUnaskedWhileDrawsFindOne) {
+class QuestionOrderTest : public ::testing::TestWithParam<int> {};
+
+// A test asks every card of the deck once: never a card twice, never one left out, whatever the seed.
+TEST_P(QuestionOrderTest, EveryCardIsAskedExactlyOnce) {
+    const int deckSize = GetParam();
+    std::vector<qint64> ids;
+    for (int row = 0; row < deckSize; ++row)
+        ids.push_back(100 + 3 * row);
     QuizRandom random;
-    random.Seed(3);
-    const std::vector<qint64> ids{11, 12, 13, 14, 15, 16, 17, 18};
-    std::vector<qint64> asked;
-    for (int question = 0; question < 8; ++question) {
-        const int row = DrawQuestionRow(random, ids, asked);
-        ASSERT_GE(row, 0);
-        ASSERT_LT(row, 8);
-        asked.push_back(ids[size_t(row)]);
+    for (std::uint32_t seed = 1; seed <= 500; ++seed) {
+        random.seed(seed);
+        std::vector<qint64> asked;
+        for (int question = 0; question < deckSize; ++question) {
+            const int row = drawQuestionRow(random, ids, asked);
+            ASSERT_GE(row, 0) << "seed " << seed;
+            ASSERT_LT(row, deckSize) << "seed " << seed;
+            asked.push_back(ids[size_t(row)]);
+        }
+        EXPECT_EQ(QSet<qint64>(asked.begin(), asked.end()).size(), deckSize) << "seed " << seed;
+        EXPECT_EQ(drawQuestionRow(random, ids, asked), -1) << "nothing is left to ask";
     }
-    // With eight draws per question a repeat is rare; most of the deck is asked.
-    EXPECT_GE(QSet<qint64>(asked.begin(), asked.end()).size(), 6);
-    // Once every card has been asked, the last draw is used again rather than looping on.
-    const int row = DrawQuestionRow(random, ids, ids);
-    EXPECT_TRUE(row >= 0 && row < 8);
 }
+
+INSTANTIATE_TEST_SUITE_P(DeckSizes, QuestionOrderTest, ::testing::Values(1, 2, 5, 14, 22, 78));
 
 TEST(QuizDrawsTest, DescriptionOptionsAreDistinctCardsWithTheQuestionCardOnce) {
     QuizRandom random;
     for (int difficulty = 0; difficulty < 3; ++difficulty) {
-        const QuizLevel level = LevelFor(difficulty);
+        const QuizLevel level = levelFor(difficulty);
         for (std::uint32_t seed = 1; seed <= 200; ++seed) {
-            random.Seed(seed);
+            random.seed(seed);
             const int questionRow = int(seed % 9);
-            const auto draw = DrawDescriptionQuestion(random, level, questionRow, 9, false);
+            const auto draw = drawDescriptionQuestion(random, level, questionRow, 9, false);
             ASSERT_TRUE(draw);
             EXPECT_FALSE(draw->reversed);
             ASSERT_GE(draw->correctOption, level.low);
@@ -73,19 +80,19 @@ TEST(QuizDrawsTest, DescriptionOptionsAreDistinctCardsWithTheQuestionCardOnce) {
 
 TEST(QuizDrawsTest, AboutHalfOfTheQuestionsAreReversedWhenAllowed) {
     QuizRandom random;
-    random.Seed(99);
+    random.seed(99);
     int reversed = 0;
     for (int i = 0; i < 1000; ++i)
-        reversed += DrawDescriptionQuestion(random, LevelFor(0), 0, 5, true)->reversed ? 1 : 0;
+        reversed += drawDescriptionQuestion(random, levelFor(0), 0, 5, true)->reversed ? 1 : 0;
     EXPECT_GT(reversed, 400);
     EXPECT_LT(reversed, 600);
 }
 
 TEST(QuizDrawsTest, TooFewCardsForTheOptionsGiveNoQuestion) {
     QuizRandom random;
-    EXPECT_FALSE(DrawDescriptionQuestion(random, LevelFor(2), 0, 6, false));
-    EXPECT_FALSE(DrawDescriptionQuestion(random, LevelFor(0), 0, 2, false));
-    EXPECT_TRUE(DrawDescriptionQuestion(random, LevelFor(0), 2, 3, false));
+    EXPECT_FALSE(drawDescriptionQuestion(random, levelFor(2), 0, 6, false));
+    EXPECT_FALSE(drawDescriptionQuestion(random, levelFor(0), 0, 2, false));
+    EXPECT_TRUE(drawDescriptionQuestion(random, levelFor(0), 2, 3, false));
 }
 
 QStringList words(const QString& stem, int count) {
@@ -101,10 +108,10 @@ TEST(QuizDrawsTest, KeywordBoxesHoldTheCardsOwnWordsOnlyAtTheCorrectPlaces) {
     const QStringList others = words(QStringLiteral("other"), 25) + QStringList{own[0], own[3], QString(), own[0]};
     QuizRandom random;
     for (int difficulty = 0; difficulty < 3; ++difficulty) {
-        const QuizLevel level = LevelFor(difficulty);
+        const QuizLevel level = levelFor(difficulty);
         for (std::uint32_t seed = 1; seed <= 100; ++seed) {
-            random.Seed(seed);
-            const auto draw = DrawKeywordQuestion(random, level, own, others);
+            random.seed(seed);
+            const auto draw = drawKeywordQuestion(random, level, {own, others});
             ASSERT_TRUE(draw);
             ASSERT_EQ(draw->captions.size(), level.boxes);
             ASSERT_EQ(int(draw->correctPositions.size()), level.answers);
@@ -122,12 +129,20 @@ TEST(QuizDrawsTest, TooFewKeywordsGiveNoQuestionInsteadOfLoopingForEver) {
     QuizRandom random;
     const QStringList own = words(QStringLiteral("own"), 7);
     // Own keywords: three distinct words are needed at Beginner; duplicates and empty texts do not count.
-    EXPECT_FALSE(DrawKeywordQuestion(random, LevelFor(0), {own[0], own[1], own[1], QString()}, words("o", 30)));
-    EXPECT_TRUE(DrawKeywordQuestion(random, LevelFor(0), {own[0], own[1], own[2]}, words("o", 30)));
+    EXPECT_FALSE(drawKeywordQuestion(random, levelFor(0), {{own[0], own[1], own[1], QString()}, words("o", 30)}));
+    EXPECT_TRUE(drawKeywordQuestion(random, levelFor(0), {{own[0], own[1], own[2]}, words("o", 30)}));
     // Distractors: twenty words that are not the card's own are needed at Advanced.
-    EXPECT_FALSE(DrawKeywordQuestion(random, LevelFor(2), own, words("o", 19) + own));
-    EXPECT_TRUE(DrawKeywordQuestion(random, LevelFor(2), own, words("o", 20) + own));
-    EXPECT_FALSE(DrawKeywordQuestion(random, LevelFor(0), own, {}));
+    EXPECT_FALSE(drawKeywordQuestion(random, levelFor(2), {own, words("o", 19) + own}));
+    EXPECT_TRUE(drawKeywordQuestion(random, levelFor(2), {own, words("o", 20) + own}));
+    EXPECT_FALSE(drawKeywordQuestion(random, levelFor(0), {own, {}}));
+}
+
+TEST(QuizDrawsTest, TheKeywordPoolSplitsEveryKeywordIntoTheCardsOwnAndTheOthersInStoredOrder) {
+    const std::vector<CardKeyword> keywords{{2, "b1"}, {1, "a1"}, {3, "c1"}, {2, "b2"}, {1, "a2"}, {2, "b1"}};
+    const KeywordPool pool = keywordPool(keywords, 2);
+    EXPECT_EQ(pool.own, (QStringList{"b1", "b2", "b1"}));
+    EXPECT_EQ(pool.others, (QStringList{"a1", "c1", "a2"}));
+    EXPECT_TRUE(keywordPool(keywords, 9).own.isEmpty());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/CardStore.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,15 +13,15 @@
 
 namespace lumadex {
 
-// The quiz's one uniform generator r in [0, 1), reseeded at the start of every test.
+// The quiz's one uniform generator r in [0, 1), seeded at the start of every test.
 class QuizRandom {
 public:
-    void Seed(std::uint32_t seed);
-    double Next();
+    void seed(std::uint32_t seed);
+    double next();
 
 private:
-    std::mt19937 engine;
-    std::uniform_real_distribution<double> uniform{0.0, 1.0};
+    std::mt19937 m_engine;
+    std::uniform_real_distribution<double> m_uniform{0.0, 1.0};
 };
 
 // What a difficulty level asks for: the description options in use (low to high) and, in the keyword
@@ -33,17 +35,17 @@ struct QuizLevel {
 };
 
 // Beginner 0, Intermediate 1, Advanced 2.
-QuizLevel LevelFor(int difficulty);
+QuizLevel levelFor(int difficulty);
 
 // Int(r x count): the row that a draw of r lands on.
-int DrawnRow(double r, int count);
+int drawnRow(double r, int count);
 
-// Picks the row (0-based) of the next question card: up to deckIds.size() draws, stopping at the first card
-// not yet asked; when every draw hits an asked card, the last one drawn is used again.
-int DrawQuestionRow(QuizRandom& random, const std::vector<qint64>& deckIds, const std::vector<qint64>& askedIds);
+// Picks the row (0-based) of the next question card: one draw among the cards not yet asked, in deck order;
+// -1 when every card has been asked.
+int drawQuestionRow(QuizRandom& random, const std::vector<qint64>& deckIds, const std::vector<qint64>& askedIds);
 
 // True when 10 x r, rounded to the nearest integer with halves to the even one, is odd.
-bool IsReversedDraw(double r);
+bool isReversedDraw(double r);
 
 struct DescriptionDraw {
     bool reversed = false;
@@ -54,8 +56,17 @@ struct DescriptionDraw {
 
 // The options of a description question on the card at `questionRow` of a deck of `deckSize` cards. The
 // distractors are distinct cards other than the question card; empty when the deck has too few cards.
-std::optional<DescriptionDraw> DrawDescriptionQuestion(QuizRandom& random, const QuizLevel& level, int questionRow,
+std::optional<DescriptionDraw> drawDescriptionQuestion(QuizRandom& random, const QuizLevel& level, int questionRow,
                                                        int deckSize, bool mayReverse);
+
+// The keywords a keyword question draws from: the card's own, and those of every other card in learn.dll
+// (chosen or not), each in the order they were stored.
+struct KeywordPool {
+    QStringList own;
+    QStringList others;
+};
+
+KeywordPool keywordPool(const std::vector<CardKeyword>& keywords, qint64 cardId);
 
 struct KeywordDraw {
     std::vector<int> correctPositions; // the boxes that carry the card's own keywords
@@ -64,7 +75,6 @@ struct KeywordDraw {
 
 // The boxes of a keyword question. A distractor is never one of the card's own keywords. Empty when the card
 // has too few distinct keywords, or the other cards too few keywords that differ from the card's own.
-std::optional<KeywordDraw> DrawKeywordQuestion(QuizRandom& random, const QuizLevel& level,
-                                               const QStringList& ownKeywords, const QStringList& otherKeywords);
+std::optional<KeywordDraw> drawKeywordQuestion(QuizRandom& random, const QuizLevel& level, const KeywordPool& pool);
 
 } // namespace lumadex

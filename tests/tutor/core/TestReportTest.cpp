@@ -1,4 +1,4 @@
-#include "tutor/TestReport.h"
+#include "tutor/core/TestReport.h"
 
 #include <QStringList>
 
@@ -12,9 +12,9 @@ const char* const Header = "Test Report For Lumadex\r\n-----------------------\r
 const std::string Rule = std::string(64, '_');
 
 TEST(TestReportTest, DescriptionReportIsExactToTheByte) {
-    const std::vector<AnsweredQuestion> answers{
+    const std::vector<ReportLine> answers{
         {"The Fool", false, 1}, {"Ace of Cups", true, 0}, {"Ten of Swords", false, 0}};
-    const TestReport report = BuildTestReport(answers, true, 1, 3, 22);
+    const TestReport report = buildTestReport("Lumadex", answers, TestKind::Description, 3, 22);
     const std::string expected = std::string(Header) + "\r\n" + "01.      The Fool" + std::string(28, ' ') +
                                  "Correct\r\n" + "02.      Ace of Cups (Reversed)" + std::string(14, ' ') +
                                  "Wrong\r\n" + "03.      Ten of Swords" + std::string(23, ' ') + "Wrong\r\n" + Rule +
@@ -25,10 +25,10 @@ TEST(TestReportTest, DescriptionReportIsExactToTheByte) {
 }
 
 TEST(TestReportTest, KeywordReportAddsTheScoresAndNamesTheChoices) {
-    std::vector<AnsweredQuestion> answers(14, AnsweredQuestion{"Card", false, 2});
+    std::vector<ReportLine> answers(14, ReportLine{"Card", false, 2});
     answers[0].score = 3;
     answers[1].score = 3;
-    const TestReport report = BuildTestReport(answers, false, 0, 3, 14);
+    const TestReport report = buildTestReport("Lumadex", answers, TestKind::Keywords, 3, 14);
     EXPECT_EQ(report.correctTotal, 30);
     EXPECT_EQ(report.summary.toStdString(), "30/42 choice(s) from 14 questions were correct");
     EXPECT_TRUE(report.text.endsWith(QStringLiteral("\r\n") + QString::fromStdString(Rule) + QStringLiteral("\r\n") +
@@ -51,9 +51,12 @@ class ReportLineTest : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(ReportLineTest, LinesKeepTheResultColumn) {
     const LineCase& c = GetParam();
-    std::vector<AnsweredQuestion> answers(size_t(c.number), AnsweredQuestion{"x", false, 0});
+    std::vector<ReportLine> answers(size_t(c.number), ReportLine{"x", false, 0});
     answers.back() = {QString::fromLatin1(c.name), c.reversed, c.score};
-    const QStringList lines = BuildTestReport(answers, c.description, 0, c.keywords, c.number).text.split("\r\n");
+    const QStringList lines =
+        buildTestReport("Lumadex", answers, c.description ? TestKind::Description : TestKind::Keywords, c.keywords,
+                        c.number)
+            .text.split("\r\n");
     EXPECT_EQ(lines[2 + c.number].toStdString(), c.line);
 }
 

@@ -1,0 +1,159 @@
+#include "tutor/MemorizePage.h"
+
+#include "platform/Platform.h"
+#include "tutor/PictureBox.h"
+#include "tutor/core/Deck.h"
+#include "tutor/core/TutorSession.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lumadex {
+
+MemorizePage::MemorizePage(TutorSession& session, QWidget* parent)
+    : QWidget(parent)
+    , m_session(session) {
+    setObjectName(QStringLiteral("memorizePage"));
+    buildControls();
+    connectHandlers();
+}
+
+namespace {
+
+QPlainTextEdit* readOnlyText(const QString& name) {
+    auto* text = new QPlainTextEdit;
+    text->setObjectName(name);
+    text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    return text;
+}
+
+QLabel* heading(const QString& name, const QString& text) {
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
+    label->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    return label;
+}
+
+QPushButton* button(const QString& name, const QString& text) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setMinimumSize(120, 34);
+    return button;
+}
+
+} // namespace
+
+void MemorizePage::buildControls() {
+    m_cardName = heading(QStringLiteral("cardName"), QStringLiteral("Card Name"));
+    QFont title = m_cardName->font();
+    title.setPointSizeF(title.pointSizeF() * 1.5);
+    m_cardName->setFont(title);
+    m_uprightPicture = new PictureBox;
+    m_uprightPicture->setObjectName(QStringLiteral("uprightPicture"));
+    m_uprightPicture->setToolTip(QStringLiteral("Upright"));
+    m_reversedPicture = new PictureBox;
+    m_reversedPicture->setObjectName(QStringLiteral("reversedPicture"));
+    m_reversedPicture->setToolTip(QStringLiteral("Reversed"));
+    m_uprightMeaning = readOnlyText(QStringLiteral("uprightMeaning"));
+    m_reversedMeaning = readOnlyText(QStringLiteral("reversedMeaning"));
+    m_keywords = readOnlyText(QStringLiteral("keywords"));
+    m_keywords->setMaximumHeight(4 * m_keywords->fontMetrics().lineSpacing() + 12);
+    m_previousButton = button(QStringLiteral("previousButton"), QStringLiteral("<< Previous"));
+    m_nextButton = button(QStringLiteral("nextButton"), QStringLiteral("Next >>"));
+    m_testButton = button(QStringLiteral("testButton"), QStringLiteral("Test Me"));
+
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(heading(QStringLiteral("uprightMeaningHeading"), QStringLiteral("Card Meaning :")));
+    texts->addWidget(m_uprightMeaning, 3);
+    texts->addSpacing(4);
+    texts->addWidget(heading(QStringLiteral("reversedMeaningHeading"), QStringLiteral("Reverse Meaning")));
+    texts->addWidget(m_reversedMeaning, 3);
+    texts->addSpacing(4);
+    texts->addWidget(heading(QStringLiteral("keywordsHeading"), QStringLiteral("Keywords (same for both)")));
+    texts->addWidget(m_keywords, 1);
+
+    auto* card = new QHBoxLayout;
+    card->setSpacing(12);
+    card->addWidget(m_uprightPicture, 3);
+    card->addWidget(m_reversedPicture, 3);
+    card->addSpacing(6);
+    card->addLayout(texts, 5);
+
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(m_previousButton);
+    commands->addWidget(m_nextButton);
+    commands->addStretch(1);
+    commands->addWidget(m_testButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 10, 12, 12);
+    layout->addWidget(m_cardName);
+    layout->addLayout(card, 1);
+    layout->addLayout(commands);
+}
+
+void MemorizePage::connectHandlers() {
+    connect(m_nextButton, &QPushButton::clicked, this, &MemorizePage::showNextCard);
+    connect(m_previousButton, &QPushButton::clicked, this, &MemorizePage::showPreviousCard);
+    connect(m_testButton, &QPushButton::clicked, this, &MemorizePage::testRequested);
+    // The turned copy is made at the box's size; a new size needs a new copy.
+    connect(m_reversedPicture, &PictureBox::resized, this, &MemorizePage::showTurnedPicture);
+}
+
+void MemorizePage::setNextEnabled(bool enabled) {
+    m_nextButton->setEnabled(enabled);
+}
+
+void MemorizePage::showFirstCard() {
+    m_position = 0;
+    showCard();
+}
+
+void MemorizePage::showCard() {
+    if (!m_session.store || m_position >= int(m_session.deck.size()))
+        return; // no deck chosen yet
+    const Card& card = m_session.deck[size_t(m_position)];
+    try {
+        m_cardName->setText(card.name);
+        m_uprightPicture->setPicture(m_session.store->picture(card.id));
+        showTurnedPicture();
+        m_uprightMeaning->setPlainText(card.uprightMeaning);
+        m_reversedMeaning->setPlainText(card.reversedMeaning);
+        m_keywords->setPlainText(keywordLine(m_session.store->keywordsOf(card.id)));
+    } catch (const DbError& error) {
+        platform().messageBox(this, QStringLiteral("The card cannot be read from learn.dll.\r") + error.message(),
+                              MsgIcon::Critical, MsgButtons::Ok);
+        emit cardUnreadable();
+    }
+}
+
+void MemorizePage::showTurnedPicture() {
+    m_reversedPicture->setPicture(turnedPicture(m_uprightPicture->picture(), m_reversedPicture->innerSize()));
+}
+
+void MemorizePage::showNextCard() {
+    m_previousButton->setEnabled(true);
+    if (m_position + 1 < int(m_session.deck.size())) {
+        ++m_position;
+        showCard();
+    } else {
+        m_nextButton->setEnabled(false);
+    }
+}
+
+void MemorizePage::showPreviousCard() {
+    m_nextButton->setEnabled(true);
+    if (m_position < 1) {
+        m_previousButton->setEnabled(false);
+    } else {
+        --m_position;
+        showCard();
+    }
+}
+
+} // namespace lumadex

@@ -1,0 +1,95 @@
+#include "tutor/ResultsPage.h"
+
+#include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
+#include "tutor/core/TestReport.h"
+#include "tutor/core/TutorSession.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+namespace lumadex {
+
+ResultsPage::ResultsPage(TutorSession& session, QWidget* parent)
+    : QWidget(parent)
+    , m_session(session) {
+    setObjectName(QStringLiteral("resultsPage"));
+    buildControls();
+    connect(m_saveButton, &QPushButton::clicked, this, &ResultsPage::saveReport);
+}
+
+void ResultsPage::buildControls() {
+    m_summary = new QLabel;
+    m_summary->setObjectName(QStringLiteral("resultSummary"));
+    QFont summary = m_summary->font();
+    summary.setPointSizeF(summary.pointSizeF() * 1.25);
+    summary.setBold(true);
+    m_summary->setFont(summary);
+    m_report = new QPlainTextEdit;
+    m_report->setObjectName(QStringLiteral("report"));
+    m_report->setReadOnly(true);
+    m_report->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont fixed(QStringLiteral("Courier New"));
+    fixed.setStyleHint(QFont::Monospace);
+    m_report->setFont(fixed);
+    m_saveButton = new QPushButton(QStringLiteral("Save Current Result"));
+    m_saveButton->setObjectName(QStringLiteral("saveButton"));
+    m_saveButton->setMinimumSize(160, 34);
+
+    auto* commands = new QHBoxLayout;
+    commands->addStretch(1);
+    commands->addWidget(m_saveButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 10, 12, 12);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_report, 1);
+    layout->addLayout(commands);
+}
+
+bool ResultsPage::showReport() {
+    const TestRun& test = m_session.test;
+    std::vector<ReportLine> lines;
+    try {
+        // Every card's name, whatever the groups: the names are all the report needs of the cards.
+        const QHash<qint64, QString> names = m_session.store ? m_session.store->cardNames() : QHash<qint64, QString>();
+        for (const AnsweredQuestion& answer : test.answers())
+            lines.push_back({names.value(answer.cardId), answer.reversed, answer.score});
+    } catch (const DbError& error) {
+        platform().messageBox(this, QStringLiteral("The card names cannot be read from learn.dll.\r") + error.message(),
+                              MsgIcon::Critical, MsgButtons::Ok);
+        return false;
+    }
+    const TestReport report =
+        buildTestReport(QLatin1String(AppTitle), lines, test.options().kind, test.level().answers, test.deckSize());
+    m_report->setPlainText(report.text);
+    m_summary->setText(report.summary);
+    m_report->moveCursor(QTextCursor::End);
+    return true;
+}
+
+void ResultsPage::saveReport() {
+    FileDialogSpec dialog;
+    dialog.title = QStringLiteral("Save Current Result");
+    dialog.filter = QStringLiteral("Text file (*.txt)");
+    dialog.confirmOverwrite = true;
+    const QString fileName = platform().saveFileName(this, dialog);
+    if (fileName.isEmpty())
+        return;
+    // The shown text has plain line ends; the file gets the report's CR LF, in UTF-8.
+    QString text = m_report->toPlainText() + QLatin1Char('\n');
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    const QByteArray bytes = text.toUtf8();
+    QSaveFile file(fileName);
+    // Until commit() the bytes go to a temporary file; a failure leaves the chosen name untouched.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        platform().messageBox(
+            this, QStringLiteral("The result could not be saved as %1.\r%2").arg(fileName, file.errorString()),
+            MsgIcon::Critical, MsgButtons::Ok);
+}
+
+} // namespace lumadex

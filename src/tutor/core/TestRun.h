@@ -1,0 +1,79 @@
+#pragma once
+
+#include "tutor/core/QuizDraws.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace lumadex {
+
+enum class TestKind { Description, Keywords };
+
+// The test as chosen on the Settings page when it starts; it holds until the test ends.
+struct TestOptions {
+    TestKind kind = TestKind::Keywords;
+    int difficulty = 0;      // Beginner 0, Intermediate 1, Advanced 2
+    bool mayReverse = false; // a description question may show its card upside down
+};
+
+struct AnsweredQuestion {
+    qint64 cardId = 0;
+    bool reversed = false;
+    int score = 0; // description: 1 right, 0 wrong; keywords: how many of the card's own keywords were ticked
+};
+
+// One test from its start to its report: which card each question asks, the draws that build it and the answers
+// given, in asking order. Every card of the deck is asked once.
+class TestRun {
+public:
+    TestRun() = default;
+    TestRun(const TestOptions& options, std::vector<qint64> deckIds, std::uint32_t seed);
+
+    const TestOptions& options() const { return m_options; }
+    bool isDescription() const { return m_options.kind == TestKind::Description; }
+    const QuizLevel& level() const { return m_level; }
+    int deckSize() const { return int(m_deckIds.size()); }
+
+    // Draws the card of the next question among the cards not asked yet; false when none is left.
+    bool drawNextCard();
+    qint64 currentCardId() const { return m_currentRow < 0 ? 0 : m_deckIds[size_t(m_currentRow)]; }
+    int currentRow() const { return m_currentRow; }
+    bool currentReversed() const { return m_currentReversed; }
+
+    // The options of a description question on the current card; empty when the deck is too small for the level.
+    std::optional<DescriptionDraw> drawDescription();
+    // The boxes of a keyword question on the current card.
+    std::optional<KeywordDraw> drawKeywords(const KeywordPool& pool);
+
+    // The question drawn last is on show: it counts, and its answer comes before the next question.
+    void showQuestion();
+    int questionNumber() const { return m_questionNumber; }
+    bool awaitsAnswer() const { return m_awaitsAnswer; }
+
+    // Records the answer to the question on show: the option chosen (-1 for none) or the boxes ticked.
+    void answerDescription(int chosenOption);
+    void answerKeywords(const std::vector<int>& tickedBoxes);
+
+    // True once every card of the deck has been answered.
+    bool isFinished() const { return m_answers.size() >= m_deckIds.size(); }
+    const std::vector<AnsweredQuestion>& answers() const { return m_answers; }
+
+private:
+    void record(int score);
+
+    TestOptions m_options;
+    QuizLevel m_level;
+    std::vector<qint64> m_deckIds;
+    QuizRandom m_random;
+    std::vector<qint64> m_askedIds;
+    int m_currentRow = -1;
+    bool m_currentReversed = false;
+    int m_correctOption = -1;
+    std::vector<int> m_correctPositions;
+    int m_questionNumber = 0;
+    bool m_awaitsAnswer = false;
+    std::vector<AnsweredQuestion> m_answers;
+};
+
+} // namespace lumadex
