@@ -1,0 +1,168 @@
+// The matching rules, the address rules and the small text functions of the glossary, by tables.
+#include "glossary/core/EntryAddresses.h"
+#include "glossary/core/GeneratedPages.h"
+#include "glossary/core/PageText.h"
+#include "glossary/core/SearchRules.h"
+
+#include "Fixtures.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace lumadex {
+namespace {
+
+TEST(StripWildcards, RemovesEveryAsteriskAndKeepsTheRest) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {{"", ""},      {"*", ""}, {"***", ""}, {"*cup*", "cup"}, {"c*up", "cup"}, {" a * b ", " a  b "},
+                 {"cup", "cup"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(stripWildcards(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
+
+const QStringList Keys{QStringLiteral("Major Arcana"),
+                       QStringLiteral("Minor Arcana"),
+                       QStringLiteral("Card of the Day"),
+                       QStringLiteral("Court Cards"),
+                       QStringLiteral(""),
+                       QStringLiteral("ÉTOILE"),
+                       QStringLiteral("Arc"),
+                       QStringLiteral("Major Arcana")};
+
+struct MatchCase {
+    SearchMode mode;
+    const char* text;
+    QStringList expected;
+};
+
+TEST(MatchingKeys, PrefixAndSubstringRulesKeepTableOrder) {
+    const MatchCase cases[] = {
+        // Prefix: trimmed, any case, only at the start; a key shorter than the text never matches.
+        {SearchMode::Prefix, "maj", {"Major Arcana", "Major Arcana"}},
+        {SearchMode::Prefix, "  MAJOR  ", {"Major Arcana", "Major Arcana"}},
+        {SearchMode::Prefix, "arcana", {}},
+        {SearchMode::Prefix, "arcs", {}},
+        {SearchMode::Prefix, "étoile", {"ÉTOILE"}},
+        {SearchMode::Prefix, "   ", Keys},
+        // Substring: asterisks dropped anywhere, spaces kept, letter case ignored.
+        {SearchMode::Wildcard, "arcana", {"Major Arcana", "Minor Arcana", "Major Arcana"}},
+        {SearchMode::Wildcard, "*ARCANA*", {"Major Arcana", "Minor Arcana", "Major Arcana"}},
+        {SearchMode::Wildcard, "card ", {"Card of the Day"}},
+        {SearchMode::Wildcard, "c*ard", {"Card of the Day", "Court Cards"}},
+        {SearchMode::Wildcard, " cards", {"Court Cards"}},
+        {SearchMode::Wildcard,
+         "*",
+         {"Major Arcana", "Minor Arcana", "Card of the Day", "Court Cards", "ÉTOILE", "Arc", "Major Arcana"}},
+        {SearchMode::Wildcard, "rc", {"Major Arcana", "Minor Arcana", "Arc", "Major Arcana"}},
+        {SearchMode::Web, "arc", {}},
+    };
+    for (const MatchCase& c : cases)
+        EXPECT_EQ(matchingKeys(Keys, c.mode, QString::fromUtf8(c.text)), c.expected)
+            << int(c.mode) << " '" << c.text << "'";
+    EXPECT_TRUE(prefixMatches(QStringLiteral("Celtic Cross"), QStringLiteral("CELT")));
+    EXPECT_FALSE(substringMatches(QStringLiteral("Celtic Cross"), QStringLiteral("cross ")));
+}
+
+TEST(LookUpLink, FirstKeyEqualIgnoringCaseElseTheTextItself) {
+    const std::vector<GlossaryTerm> terms{{QStringLiteral("Cups"), QStringLiteral("lumadex:glossary/cups")},
+                                          {QStringLiteral("CUPS"), QStringLiteral("lumadex:glossary/second")},
+                                          {QStringLiteral("Wands"), QStringLiteral("https://example.org/wands")}};
+    EXPECT_EQ(lookUpLink(terms, QStringLiteral("cups")), QStringLiteral("lumadex:glossary/cups"));
+    EXPECT_EQ(lookUpLink(terms, QStringLiteral("wANDS")), QStringLiteral("https://example.org/wands"));
+    EXPECT_EQ(lookUpLink(terms, QStringLiteral("swords")), QStringLiteral("swords"));
+    EXPECT_EQ(lookUpLink({}, QStringLiteral("Cups")), QStringLiteral("Cups"));
+}
+
+TEST(Addresses, TextsThatAreNoAddressOpenTheGlossarySearch) {
+    EXPECT_EQ(addressFromText(QStringLiteral("lumadex:glossary/cups")), QUrl(QStringLiteral("lumadex:glossary/cups")));
+    EXPECT_EQ(addressFromText(QStringLiteral("https://example.org/a b")).scheme(), QStringLiteral("https"));
+    EXPECT_EQ(addressFromText(QStringLiteral("javascript:alert(1)")).scheme(), QStringLiteral("javascript"));
+    for (const char* text : {"celtic cross", "*", "c++ & more", "The Fool: card", ""}) {
+        const QUrl url = addressFromText(QString::fromUtf8(text));
+        EXPECT_EQ(url.toString(QUrl::RemoveQuery), QLatin1String(GlossarySearchAddress)) << text;
+        EXPECT_EQ(formValue(url, QStringLiteral("q")), QString::fromUtf8(text)) << text;
+    }
+    // As a browser submits a form: "+" is a space, "%2B" a plus sign.
+    EXPECT_EQ(formValue(QUrl(QStringLiteral("lumadex:search?x=1&q=c%2B%2B+cards")), QStringLiteral("q")),
+              QStringLiteral("c++ cards"));
+    EXPECT_EQ(formValue(QUrl(QStringLiteral("lumadex:search")), QStringLiteral("q")), QString());
+}
+
+TEST(Addresses, TheWebViewFollowsOnlyOurPagesTheWebAndOurHelp) {
+    test::TempProgramFolder folder;
+    QDir(folder.path()).mkpath(QStringLiteral("help"));
+    const QString help = QUrl::fromLocalFile(folder.file(QStringLiteral("help/index.html"))).toString();
+    const QString outside = QUrl::fromLocalFile(folder.file(QStringLiteral("tarot.dll"))).toString();
+    const QString climbing = QUrl::fromLocalFile(folder.path() + QStringLiteral("/help/../tarot.dll")).toString();
+    const QString sibling = QUrl::fromLocalFile(folder.path() + QStringLiteral("/helpers/x.html")).toString();
+    const struct {
+        QString address;
+        bool allowed;
+    } cases[] = {
+        {QStringLiteral("lumadex:glossary/cups"), true},
+        {QStringLiteral("http://example.org/"), true},
+        {QStringLiteral("HTTPS://example.org/"), true},
+        {help, true},
+        {outside, false},
+        {climbing, false},
+        {sibling, false},
+        {QStringLiteral("file:///etc/passwd"), false},
+        {QStringLiteral("javascript:alert(1)"), false},
+        {QStringLiteral("data:text/html,hi"), false},
+        {QStringLiteral("ftp://example.org/"), false},
+        {QStringLiteral("about:blank"), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isAllowedAddress(QUrl(c.address), folder.file(QStringLiteral("help"))), c.allowed)
+            << c.address.toStdString();
+}
+
+TEST(WebSearchUrl, SearchesWithinAWebSiteOrForTheTermAlone) {
+    const QString engine = QLatin1String(SearchEngineAddress);
+    EXPECT_EQ(webSearchUrl(QStringLiteral("  major arcana "), QStringLiteral("https://lumadex.example/home")),
+              QUrl(engine + QStringLiteral("?q=major%20arcana%20site%3Alumadex.example")));
+    EXPECT_EQ(webSearchUrl(QStringLiteral("c++"), QStringLiteral("file:///opt/lumadex/help/index.html")),
+              QUrl(engine + QStringLiteral("?q=c%2B%2B")));
+    EXPECT_EQ(webSearchUrl(QStringLiteral("   "), QStringLiteral("https://lumadex.example/")), QUrl(engine));
+}
+
+TEST(PageText, TagsScriptsAndEntitiesLeaveOnlyReadableText) {
+    EXPECT_EQ(plainTextOfPage(QStringLiteral("<h1>Cups</h1>\n<p>Water&nbsp;&amp; feeling&#33; &#x41;&mdash;"
+                                             "<script>var x = 'hidden';</script><STYLE>p{}</STYLE></p>")),
+              QStringLiteral("Cups Water & feeling! A\u2014"));
+    EXPECT_EQ(plainTextOfPage(QStringLiteral("a &unknown; b")), QStringLiteral("a &unknown; b"));
+}
+
+TEST(PageText, FullTextSearchNeedsEveryWordInTermOrPage) {
+    const std::vector<GlossaryTerm> terms{{QStringLiteral("Cups"), QStringLiteral("l:cups")},
+                                          {QStringLiteral("Wands"), QStringLiteral("l:wands")},
+                                          {QStringLiteral("Swords"), QStringLiteral("l:none")}};
+    const QHash<QString, QString> pages{{QStringLiteral("l:cups"), QStringLiteral("Water and feeling")},
+                                        {QStringLiteral("l:wands"), QStringLiteral("Fire and will")}};
+    auto keys = [](const std::vector<GlossaryTerm>& hits) {
+        QStringList out;
+        for (const GlossaryTerm& t : hits)
+            out << t.key;
+        return out;
+    };
+    EXPECT_EQ(keys(searchEntries(terms, pages, QStringLiteral("AND"))), QStringList({"Cups", "Wands"}));
+    EXPECT_EQ(keys(searchEntries(terms, pages, QStringLiteral("water  cups"))), QStringList({"Cups"}));
+    EXPECT_EQ(keys(searchEntries(terms, pages, QStringLiteral("swords"))), QStringList({"Swords"}));
+    EXPECT_EQ(keys(searchEntries(terms, pages, QStringLiteral("water fire"))), QStringList());
+    EXPECT_EQ(keys(searchEntries(terms, pages, QStringLiteral("   "))), QStringList());
+}
+
+TEST(PageText, PolicyAndBaseGoAheadOfEverythingButTheDoctype) {
+    const QByteArray policy = "<meta http-equiv=\"Content-Security-Policy\" content=\"script-src 'none'; "
+                              "object-src 'none'\"><base href=\"lumadex:/\">";
+    const QByteArray withDoctype = prepareServedPage("  <!DOCTYPE html><script>x()</script>");
+    EXPECT_TRUE(withDoctype.startsWith("  <!DOCTYPE html>" + policy)) << withDoctype.constData();
+    EXPECT_TRUE(prepareServedPage("<script>x()</script><p>é</p>").startsWith(policy));
+    EXPECT_TRUE(prepareServedPage("<p>é</p>").endsWith("<p>\xc3\xa9</p>"));
+}
+
+} // namespace
+} // namespace lumadex
