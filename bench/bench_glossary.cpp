@@ -1,12 +1,15 @@
 // The glossary's speed: a search from Enter to the filled list over 32,767 terms, beside a bare sqlite3 scan of the
 // same file; and merging an update of 10,000 new terms (with their pages) into a glossary of 20,000.
-#include "glossary/GlossaryUpdate.h"
+#include "data/Database.h"
+#include "data/Schema.h"
 #include "glossary/GlossaryWindow.h"
 #include "glossary/SearchPanel.h"
+#include "glossary/core/UpdateMerge.h"
 #include "platform/ProgramFolder.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -25,34 +28,25 @@ QTemporaryDir& workFolder() {
 QString writeGlossary(const QString& name, int first, int count) {
     const QString path = workFolder().filePath(name);
     QFile::remove(path);
-    sqlite3* db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
-    sqlite3_exec(db,
-                 "CREATE TABLE tarot (\"Key\" TEXT, Link TEXT, Names TEXT);"
-                 "CREATE TABLE pages (Link TEXT PRIMARY KEY, Body BLOB NOT NULL); BEGIN",
-                 nullptr, nullptr, nullptr);
-    sqlite3_stmt* term = nullptr;
-    sqlite3_stmt* page = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO tarot VALUES (?,?,'astro')", -1, &term, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO pages VALUES (?,?)", -1, &page, nullptr);
+    lumadex::Database db(path, lumadex::Database::Access::Create);
+    db.exec(lumadex::schema::TermsTable);
+    db.exec(lumadex::schema::PagesTable);
+    lumadex::Transaction transaction(db);
+    lumadex::Statement term(db, "INSERT INTO tarot (\"Key\", Link, Names) VALUES (?, ?, 'astro')");
+    lumadex::Statement page(db, "INSERT INTO pages (Link, Body) VALUES (?, ?)");
     for (int n = first; n < first + count; ++n) {
-        const QByteArray key = QStringLiteral("Glossary term %1").arg(n).toUtf8();
-        const QByteArray link = QStringLiteral("lumadex:glossary/term-%1").arg(n).toUtf8();
-        const QByteArray body = "<!DOCTYPE html><html><head><title>" + key + "</title></head><body><h1>" + key +
-                                "</h1><p>" + QByteArray(240, 'x') + "</p></body></html>";
-        sqlite3_bind_text(term, 1, key.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(term, 2, link.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(term);
-        sqlite3_reset(term);
-        sqlite3_bind_text(page, 1, link.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_blob(page, 2, body.constData(), int(body.size()), SQLITE_TRANSIENT);
-        sqlite3_step(page);
-        sqlite3_reset(page);
+        const QString key = QStringLiteral("Glossary term %1").arg(n);
+        const QString link = QStringLiteral("lumadex:glossary/term-%1").arg(n);
+        const QByteArray body = "<!DOCTYPE html><html><head><title>" + key.toUtf8() + "</title></head><body><h1>" +
+                                key.toUtf8() + "</h1><p>" + QByteArray(240, 'x') + "</p></body></html>";
+        term.bind(1, key).bind(2, link);
+        term.run();
+        term.reset();
+        page.bind(1, link).bindBlob(2, body);
+        page.run();
+        page.reset();
     }
-    sqlite3_finalize(term);
-    sqlite3_finalize(page);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
+    transaction.commit();
     return path;
 }
 
@@ -85,26 +79,28 @@ void BM_BareSqliteScan(benchmark::State& state) {
 BENCHMARK(BM_BareSqliteScan)->Unit(benchmark::kMillisecond);
 
 // Enter in the search box of a real glossary window: database read, matching, model reset.
-void searchFromEnter(benchmark::State& state, bool wildcard, const QString& text) {
+void searchFromEnter(benchmark::State& state, const char* mode, const QString& text) {
     useBigGlossary();
     lumadex::GlossaryWindow window;
-    lumadex::SearchPanel* panel = window.picLeft;
-    (wildcard ? panel->optWildCard : panel->optExact)->setChecked(true);
-    panel->txtKey->setText(text);
+    auto* panel = window.findChild<lumadex::SearchPanel*>(QStringLiteral("searchPanel"));
+    auto* box = window.findChild<QLineEdit*>(QStringLiteral("searchBox"));
+    window.findChild<QRadioButton*>(QLatin1String(mode))->setChecked(true);
+    box->setText(text);
     for (auto _ : state) {
-        panel->txtKey_KeyPress(13);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &enter);
         benchmark::DoNotOptimize(panel->listedTerms().size());
     }
     state.counters["listed"] = double(panel->listedTerms().size());
 }
 
 void BM_PrefixSearch(benchmark::State& state) {
-    searchFromEnter(state, false, QStringLiteral("glossary TERM 12"));
+    searchFromEnter(state, "exactMode", QStringLiteral("glossary TERM 12"));
 }
 BENCHMARK(BM_PrefixSearch)->Unit(benchmark::kMillisecond);
 
 void BM_WildcardSearch(benchmark::State& state) {
-    searchFromEnter(state, true, QStringLiteral("*term 12*"));
+    searchFromEnter(state, "wildcardMode", QStringLiteral("*term 12*"));
 }
 BENCHMARK(BM_WildcardSearch)->Unit(benchmark::kMillisecond);
 
@@ -117,7 +113,7 @@ void BM_MergeUpdate(benchmark::State& state) {
         QFile::remove(target);
         QFile::copy(pristine, target);
         state.ResumeTiming();
-        const lumadex::UpdateResult result = lumadex::MergeGlossaryUpdate(update, target);
+        const lumadex::UpdateResult result = lumadex::mergeGlossaryUpdate(update, target);
         if (result.added != 10000)
             state.SkipWithError("the merge did not add every new term");
     }

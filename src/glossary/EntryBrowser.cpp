@@ -1,15 +1,14 @@
 #include "glossary/EntryBrowser.h"
 
-#include "glossary/EntryPages.h"
 #include "glossary/EntryScheme.h"
-#include "glossary/GlossaryPage.h"
-#include "glossary/Glossary.h"
+#include "glossary/GlossaryWebPage.h"
+#include "glossary/core/EntryAddresses.h"
+#include "glossary/core/GeneratedPages.h"
 #include "platform/HelpLinks.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QVBoxLayout>
 #include <QWebEngineProfile>
@@ -18,67 +17,58 @@
 
 namespace lumadex {
 
-EntryBrowser::EntryBrowser(QLineEdit* searchBox, QWidget* parent)
-    : QWidget(parent)
-    , searchBox(searchBox) {
-    setObjectName(QStringLiteral("EntryBrowser"));
+EntryBrowser::EntryBrowser(QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("entryBrowser"));
     setWindowTitle(QStringLiteral("Lumadex v1.55"));
     buildControls();
 }
 
 void EntryBrowser::buildControls() {
     QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
-    InstallEntrySchemeHandler(profile);
-    WB = new QWebEngineView;
-    WB->setObjectName(QStringLiteral("WB"));
-    WB->setPage(new GlossaryPage(profile, WB));
+    installEntrySchemeHandler(profile);
+    m_view = new QWebEngineView;
+    m_view->setObjectName(QStringLiteral("entryView"));
+    m_view->setPage(new GlossaryWebPage(profile, m_view));
 
-    lblCaption = new QLabel(QStringLiteral("You must be connected to the internet in order to use this software."));
-    lblCaption->setObjectName(QStringLiteral("lblCaption"));
-    lblCaption->setAlignment(Qt::AlignCenter);
-    lblCaption->setWordWrap(true);
-    lblCaption->setMargin(24);
-    QFont notice = lblCaption->font();
+    m_offlineNotice =
+        new QLabel(QStringLiteral("You must be connected to the internet in order to use this software."));
+    m_offlineNotice->setObjectName(QStringLiteral("offlineNotice"));
+    m_offlineNotice->setAlignment(Qt::AlignCenter);
+    m_offlineNotice->setWordWrap(true);
+    m_offlineNotice->setMargin(24);
+    QFont notice = m_offlineNotice->font();
     notice.setPointSizeF(notice.pointSizeF() * 1.2);
-    lblCaption->setFont(notice);
-    lblCaption->hide();
-
-    Text1 = new QLineEdit(SearchFormPage());
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->hide();
+    m_offlineNotice->setFont(notice);
+    m_offlineNotice->hide();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(WB, 1);
-    layout->addWidget(lblCaption, 1);
-    layout->addWidget(Text1);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_offlineNotice, 1);
 }
 
-void EntryBrowser::Form_Load() {
-    if (ConnectionState != 1) {
-        WB->hide();
-        lblCaption->show();
-        return;
-    }
-    lblCaption->hide();
-    WB->show();
-    if (PendingLink.isEmpty()) {
-        PendingLink = HomePageAddress();
-        Navigate(AddressFromText(PendingLink));
-    } else if (PendingLink == QLatin1String(SearchEngineAddress)) {
-        writeSearchForm();
-    } else {
-        Navigate(AddressFromText(PendingLink));
-    }
-    PendingLink.clear();
+void EntryBrowser::showFirstPage(const QString& link, const QString& searchText) {
+    m_offlineNotice->hide();
+    m_view->show();
+    if (link.isEmpty())
+        navigate(addressFromText(HomePageAddress()));
+    else if (link == QLatin1String(SearchEngineAddress))
+        writeSearchForm(searchText.trimmed());
+    else
+        navigate(addressFromText(link));
 }
 
-void EntryBrowser::writeSearchForm() {
+void EntryBrowser::showOfflineNotice() {
+    m_view->hide();
+    m_offlineNotice->show();
+}
+
+void EntryBrowser::writeSearchForm(const QString& searchText) {
     // The form and the search text go into the page as data (a JSON array), never as script text. The button is
-    // pressed, but the form is not sent: the view goes to the box text at once, so the engine's answer would never
-    // show, and the text need not leave the machine for nothing.
-    const QString term = searchBox->text().trimmed();
-    const QByteArray arguments = QJsonDocument(QJsonArray{Text1->text(), term}).toJson(QJsonDocument::Compact);
+    // pressed, but the form is not sent: the view goes to the search text at once, so the engine's answer would
+    // never show, and the text need not leave the machine for nothing.
+    const QByteArray arguments = QJsonDocument(QJsonArray{searchFormPage(), searchText}).toJson(QJsonDocument::Compact);
     const QString script =
         QStringLiteral("(function (form, term) {"
                        "  if (!document.body) return;"
@@ -94,15 +84,31 @@ void EntryBrowser::writeSearchForm() {
                        "}).apply(null, %1);")
             .arg(QString::fromUtf8(arguments));
     const QPointer<EntryBrowser> self(this);
-    WB->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [self, term](const QVariant&) {
+    m_view->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [self, searchText](const QVariant&) {
         if (self)
-            self->Navigate(AddressFromText(term));
+            self->navigate(addressFromText(searchText));
     });
 }
 
-void EntryBrowser::Navigate(const QUrl& address) {
+void EntryBrowser::navigate(const QUrl& address) {
     // javascript: addresses given to the view directly would run without asking the page: check them here too.
-    WB->setUrl(IsAllowedAddress(address) ? address : RefusedPageAddress(address));
+    m_view->setUrl(GlossaryWebPage::allows(address) ? address : refusedPageAddress(address));
+}
+
+void EntryBrowser::goBack() {
+    m_view->back();
+}
+
+void EntryBrowser::goForward() {
+    m_view->forward();
+}
+
+void EntryBrowser::reload() {
+    m_view->reload();
+}
+
+void EntryBrowser::stopLoading() {
+    m_view->stop();
 }
 
 } // namespace lumadex

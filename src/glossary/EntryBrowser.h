@@ -3,30 +3,37 @@
 #include <QWidget>
 
 class QLabel;
-class QLineEdit;
 class QUrl;
 class QWebEngineView;
 
 namespace lumadex {
 
-// The glossary's browser window: the web view WB, or the offline notice lblCaption when there is no connection.
+// The glossary's browser window: the web view that shows the entries, or, when the machine was offline as the
+// glossary opened, a notice in its place.
 class EntryBrowser : public QWidget {
     Q_OBJECT
 public:
-    // `searchBox` is the glossary's search box, whose text the web-search form takes.
-    explicit EntryBrowser(QLineEdit* searchBox, QWidget* parent = nullptr);
+    explicit EntryBrowser(QWidget* parent = nullptr);
 
-    QWebEngineView* WB;
-    QLabel* lblCaption;
-    QLineEdit* Text1; // holds the web-search form
+    // The opening of a connected browser window: the home page when `link` is empty; the web-search form, then
+    // `searchText` (trimmed), when `link` is the search engine's address; else `link` itself.
+    void showFirstPage(const QString& link, const QString& searchText);
+    // The opening of a browser window while offline: the notice instead of the web view.
+    void showOfflineNotice();
 
-    void Form_Load();
-    void Navigate(const QUrl& address); // addresses the view may not open show the refusal page instead
+    // Addresses the view may not open show the refusal page instead.
+    void navigate(const QUrl& address);
+    void goBack();
+    void goForward();
+    void reload();
+    void stopLoading();
 
 private:
     void buildControls();
-    void writeSearchForm();
-    QLineEdit* searchBox;
+    void writeSearchForm(const QString& searchText);
+
+    QWebEngineView* m_view;
+    QLabel* m_offlineNotice;
 };
 
 } // namespace lumadex

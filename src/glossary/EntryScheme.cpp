@@ -1,6 +1,7 @@
 #include "glossary/EntryScheme.h"
 
-#include "glossary/EntryPages.h"
+#include "glossary/ShippedFiles.h"
+#include "glossary/core/EntryPages.h"
 
 #include <QBuffer>
 #include <QWebEngineProfile>
@@ -30,7 +31,7 @@ void EntrySchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
         job->fail(QWebEngineUrlRequestJob::RequestDenied);
         return;
     }
-    const EntryReply reply = ServeEntry(job->requestUrl());
+    const EntryReply reply = serveEntry(job->requestUrl(), shippedEntrySources());
     // The job reads the device after this returns; as its child the device lives exactly as long as the job.
     auto* device = new QBuffer(job);
     device->setData(reply.body);
@@ -38,7 +39,7 @@ void EntrySchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     job->reply(reply.mimeType, device);
 }
 
-void InstallEntrySchemeHandler(QWebEngineProfile* profile) {
+void installEntrySchemeHandler(QWebEngineProfile* profile) {
     if (!profile->urlSchemeHandler(SchemeName))
         profile->installUrlSchemeHandler(SchemeName, new EntrySchemeHandler(profile));
 }

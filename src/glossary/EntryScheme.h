@@ -9,7 +9,7 @@ namespace lumadex {
 // Makes the lumadex: scheme known to the web engine. Must run before the application object is created.
 void RegisterEntryScheme();
 
-// Answers lumadex: requests of a web view with the pages of ServeEntry.
+// Answers lumadex: requests of a web view with the pages of serveEntry, from the files in the program folder.
 class EntrySchemeHandler : public QWebEngineUrlSchemeHandler {
     Q_OBJECT
 public:
@@ -18,6 +18,6 @@ public:
 };
 
 // Installs the handler on a profile once; later calls leave it as it is.
-void InstallEntrySchemeHandler(QWebEngineProfile* profile);
+void installEntrySchemeHandler(QWebEngineProfile* profile);
 
 } // namespace lumadex

@@ -61,7 +61,7 @@ QIcon house(const QColor& ink) {
 
 } // namespace
 
-QIcon ToolbarIcon(const QString& key, const QStyle* style) {
+QIcon toolbarIcon(const QString& key, const QStyle* style) {
     if (key == QLatin1String("Back"))
         return style->standardIcon(QStyle::SP_ArrowBack);
     if (key == QLatin1String("Forward"))
@@ -75,7 +75,7 @@ QIcon ToolbarIcon(const QString& key, const QStyle* style) {
     return magnifier(QColor(0x35, 0x4a, 0x6b));
 }
 
-ClickableLabel* PromoLabel(const QString& text, const char* name) {
+ClickableLabel* promoLabel(const QString& text, const char* name) {
     auto* label = new ClickableLabel(text);
     label->setObjectName(QLatin1String(name));
     label->setWordWrap(false);
@@ -83,13 +83,13 @@ ClickableLabel* PromoLabel(const QString& text, const char* name) {
     return label;
 }
 
-QFrame* BuildBanner() {
+QFrame* buildBanner() {
     auto* banner = new QFrame;
-    banner->setObjectName(QStringLiteral("picTop"));
+    banner->setObjectName(QStringLiteral("banner"));
     banner->setFixedHeight(43);
-    banner->setStyleSheet(QStringLiteral("#picTop { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+    banner->setStyleSheet(QStringLiteral("#banner { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
                                          "stop:0 #3d2452, stop:1 #7a5a8c); }"
-                                         "#picTop QLabel { color: #f6efe3; }"));
+                                         "#banner QLabel { color: #f6efe3; }"));
     auto* title = new QLabel(QStringLiteral("Dirav Urazevedoz"));
     title->setStyleSheet(QStringLiteral("font-family: serif; font-size: 19px; font-weight: bold;"));
     auto* subtitle = new QLabel(QStringLiteral("the tarot glossary"));

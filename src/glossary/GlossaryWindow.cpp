@@ -1,29 +1,26 @@
 #include "glossary/GlossaryWindow.h"
 
-#include "platform/Version.h"
-
-#include "glossary/EntryPages.h"
-#include "glossary/GlossaryChrome.h"
-#include "glossary/UpdateImport.h"
-#include "glossary/SearchPanel.h"
 #include "glossary/EntryBrowser.h"
-#include "glossary/Glossary.h"
+#include "glossary/GlossaryChrome.h"
+#include "glossary/SearchPanel.h"
+#include "glossary/ShippedFiles.h"
+#include "glossary/UpdateImport.h"
+#include "glossary/core/EntryAddresses.h"
 #include "platform/ClickableLabel.h"
-#include "platform/Navigation.h"
 #include "platform/HelpLinks.h"
+#include "platform/Navigation.h"
+#include "platform/Platform.h"
+#include "platform/Version.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QToolBar>
-#include <QTreeView>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 namespace lumadex {
 
@@ -34,182 +31,224 @@ template <typename W> W* named(W* widget, const char* name) {
     return widget;
 }
 
+// The browser toolbar's buttons: the key is each one's caption, tooltip and picture.
+struct BrowserButton {
+    const char* key;
+    const char* name;
+    void (GlossaryWindow::*handler)();
+};
+
 } // namespace
 
 GlossaryWindow::GlossaryWindow(QWidget* parent)
     : QMainWindow(parent) {
-    setObjectName(QStringLiteral("GlossaryWindow"));
+    setObjectName(QStringLiteral("glossaryWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QLatin1String(ProgramTitle));
     buildMenus();
     buildToolBar();
     buildPanels();
     connectHandlers();
-    // The design's client area is 9900 x 7080 twips; the menu bar comes on top of it.
+    // Room for the toolbar, the banner, the panels and the bottom row; the menu bar comes on top.
     resize(660, 472 + menuBar()->sizeHint().height());
 }
 
 void GlossaryWindow::buildMenus() {
-    mnuFile = named(menuBar()->addMenu(QStringLiteral("&File")), "mnuFile");
-    mnuUpdate = named(mnuFile->addAction(QStringLiteral("&Update")), "mnuUpdate");
-    mnuFileSep1 = named(mnuFile->addSeparator(), "mnuFileSep1");
-    mnuBack = named(mnuFile->addAction(QStringLiteral("&Back")), "mnuBack");
-    mnuFileSep2 = named(mnuFile->addSeparator(), "mnuFileSep2");
-    mnuExit = named(mnuFile->addAction(QStringLiteral("E&xit")), "mnuExit");
-    mnuHelp = named(menuBar()->addMenu(QStringLiteral("&Help")), "mnuHelp");
-    mnuOnline = named(mnuHelp->addAction(QStringLiteral("&Online Help")), "mnuOnline");
-    mnuVisit = named(mnuHelp->addAction(QStringLiteral("&Visit Us Online")), "mnuVisit");
-    mnuHelpSep1 = named(mnuHelp->addSeparator(), "mnuHelpSep1");
-    mnuUpdateSoftware = named(mnuHelp->addAction(QStringLiteral("Check for Software &Update")), "mnuUpdateSoftware");
-    mnuHelpSep2 = named(mnuHelp->addSeparator(), "mnuHelpSep2");
-    mnuAbout = named(mnuHelp->addAction(QStringLiteral("&About Software")), "mnuAbout");
+    QMenu* file = named(menuBar()->addMenu(QStringLiteral("&File")), "fileMenu");
+    m_updateAction = named(file->addAction(QStringLiteral("&Update")), "updateAction");
+    file->addSeparator();
+    m_backAction = named(file->addAction(QStringLiteral("&Back")), "backAction");
+    file->addSeparator();
+    m_exitAction = named(file->addAction(QStringLiteral("E&xit")), "exitAction");
+    QMenu* help = named(menuBar()->addMenu(QStringLiteral("&Help")), "helpMenu");
+    m_onlineHelpAction = named(help->addAction(QStringLiteral("&Online Help")), "onlineHelpAction");
+    m_homePageAction = named(help->addAction(QStringLiteral("&Visit Us Online")), "homePageAction");
+    help->addSeparator();
+    m_softwareUpdateAction =
+        named(help->addAction(QStringLiteral("Check for Software &Update")), "softwareUpdateAction");
+    help->addSeparator();
+    m_aboutAction = named(help->addAction(QStringLiteral("&About Software")), "aboutAction");
 }
 
 void GlossaryWindow::buildToolBar() {
-    TB = named(new QToolBar(QStringLiteral("Browser")), "TB");
-    TB->setMovable(false);
-    TB->setFloatable(false);
-    TB->setIconSize(QSize(20, 20));
-    TB->setFixedHeight(36);
-    TB->setContextMenuPolicy(Qt::PreventContextMenu);
-    addToolBar(Qt::TopToolBarArea, TB);
-    for (const char* key : {"Back", "Forward", "Stop", "Refresh", "Home", "Search"}) {
-        const QString name = QLatin1String(key);
-        QAction* button = TB->addAction(ToolbarIcon(name, style()), name);
-        button->setObjectName(name);
-        button->setToolTip(name);
-        connect(button, &QAction::triggered, this, [this, name] { TB_ButtonClick(name); });
+    auto* toolBar = named(new QToolBar(QStringLiteral("Browser")), "browserToolBar");
+    toolBar->setMovable(false);
+    toolBar->setFloatable(false);
+    toolBar->setIconSize(QSize(20, 20));
+    toolBar->setFixedHeight(36);
+    toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    addToolBar(Qt::TopToolBarArea, toolBar);
+    const BrowserButton buttons[] = {
+        {"Back", "browserBack", &GlossaryWindow::goBack},
+        {"Forward", "browserForward", &GlossaryWindow::goForward},
+        {"Stop", "browserStop", &GlossaryWindow::stopLoading},
+        {"Refresh", "browserRefresh", &GlossaryWindow::reload},
+        {"Home", "browserHome", &GlossaryWindow::showIndexPage},
+        {"Search", "browserSearch", &GlossaryWindow::showSearchPage},
+    };
+    for (const BrowserButton& button : buttons) {
+        const QString key = QLatin1String(button.key);
+        QAction* action = named(toolBar->addAction(toolbarIcon(key, style()), key), button.name);
+        action->setToolTip(key);
+        connect(action, &QAction::triggered, this, button.handler);
     }
-    TB->addSeparator();
+    toolBar->addSeparator();
 
-    Picture1 = named(new QLabel(QStringLiteral("Lumadex")), "Picture1");
-    Picture1->setStyleSheet(QStringLiteral("font-family: serif; font-size: 15px; font-weight: bold; color: #4a2c5e; "
-                                           "padding: 0 6px;"));
-    Picture2 = named(new QLabel(QStringLiteral("Learn the cards with us")), "Picture2");
-    Picture2->setStyleSheet(QStringLiteral("color: #5b5566; font-style: italic; padding-right: 8px;"));
-    Label61 = PromoLabel(QStringLiteral("Home page"), "Label61");
-    Label4 = PromoLabel(QStringLiteral("Try Lumadex Journal"), "Label4");
+    auto* programName = named(new QLabel(QStringLiteral("Lumadex")), "programName");
+    programName->setStyleSheet(QStringLiteral("font-family: serif; font-size: 15px; font-weight: bold; "
+                                              "color: #4a2c5e; padding: 0 6px;"));
+    auto* tagline = named(new QLabel(QStringLiteral("Learn the cards with us")), "tagline");
+    tagline->setStyleSheet(QStringLiteral("color: #5b5566; font-style: italic; padding-right: 8px;"));
+    m_homePageLink = promoLabel(QStringLiteral("Home page"), "homePageLink");
+    m_journalLink = promoLabel(QStringLiteral("Try Lumadex Journal"), "journalLink");
     auto* spacer = new QWidget;
     spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    TB->addWidget(Picture1);
-    TB->addWidget(Picture2);
-    TB->addWidget(spacer);
-    TB->addWidget(Label4);
+    toolBar->addWidget(programName);
+    toolBar->addWidget(tagline);
+    toolBar->addWidget(spacer);
+    toolBar->addWidget(m_journalLink);
     auto* gap = new QWidget;
     gap->setFixedWidth(12);
-    TB->addWidget(gap);
-    TB->addWidget(Label61);
+    toolBar->addWidget(gap);
+    toolBar->addWidget(m_homePageLink);
 }
 
 void GlossaryWindow::buildPanels() {
-    picTop = BuildBanner();
-    picLeft = new SearchPanel(this);
-    picLeft->setFixedWidth(195);
-    MDIClient = named(new QMdiArea, "MDIClient");
-    MDIClient->setBackground(QColor(0xe9, 0xe4, 0xdc));
-    MDIClient->viewport()->installEventFilter(this);
+    m_searchPanel = new SearchPanel(glossaryFile());
+    m_searchPanel->setFixedWidth(195);
+    m_browserArea = named(new QMdiArea, "browserArea");
+    m_browserArea->setBackground(QColor(0xe9, 0xe4, 0xdc));
+    m_browserArea->viewport()->installEventFilter(this);
 
-    picBottom = named(new QFrame, "picBottom");
-    picBottom->setFixedHeight(35);
-    picBottom->setFrameShape(QFrame::NoFrame);
-    lblCobrand = PromoLabel(QStringLiteral("Co-brand this software"), "lblCobrand");
-    lblFullBrand = PromoLabel(QStringLiteral("Get it fully branded for your site"), "lblFullBrand");
-    cmdBack = named(new QPushButton(QStringLiteral("&Back")), "cmdBack");
-    cmdExit = named(new QPushButton(QStringLiteral("E&xit")), "cmdExit");
-    for (QPushButton* button : {cmdBack, cmdExit})
+    auto* bottomPanel = named(new QFrame, "bottomPanel");
+    bottomPanel->setFixedHeight(35);
+    bottomPanel->setFrameShape(QFrame::NoFrame);
+    m_coBrandLink = promoLabel(QStringLiteral("Co-brand this software"), "coBrandLink");
+    m_fullBrandLink = promoLabel(QStringLiteral("Get it fully branded for your site"), "fullBrandLink");
+    m_backButton = named(new QPushButton(QStringLiteral("&Back")), "backButton");
+    m_exitButton = named(new QPushButton(QStringLiteral("E&xit")), "exitButton");
+    for (QPushButton* button : {m_backButton, m_exitButton})
         button->setFixedSize(66, 24);
-    auto* bottom = new QHBoxLayout(picBottom);
-    // Back sits directly left of Exit, and Exit 20 pixels (300 twips) from the right edge.
+    auto* bottom = new QHBoxLayout(bottomPanel);
+    // Back sits directly left of Exit, and Exit 20 pixels from the right edge.
     bottom->setContentsMargins(8, 0, 20, 0);
     bottom->setSpacing(0);
-    bottom->addWidget(lblCobrand);
+    bottom->addWidget(m_coBrandLink);
     bottom->addSpacing(18);
-    bottom->addWidget(lblFullBrand);
+    bottom->addWidget(m_fullBrandLink);
     bottom->addStretch(1);
-    bottom->addWidget(cmdBack);
-    bottom->addWidget(cmdExit);
+    bottom->addWidget(m_backButton);
+    bottom->addWidget(m_exitButton);
 
     auto* middle = new QHBoxLayout;
     middle->setContentsMargins(0, 0, 0, 0);
     middle->setSpacing(0);
-    middle->addWidget(picLeft);
-    middle->addWidget(MDIClient, 1);
+    middle->addWidget(m_searchPanel);
+    middle->addWidget(m_browserArea, 1);
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(picTop);
+    layout->addWidget(buildBanner());
     layout->addLayout(middle, 1);
-    layout->addWidget(picBottom);
+    layout->addWidget(bottomPanel);
     setCentralWidget(central);
 }
 
 void GlossaryWindow::connectHandlers() {
-    connect(mnuUpdate, &QAction::triggered, this, &GlossaryWindow::mnuUpdate_Click);
-    connect(mnuBack, &QAction::triggered, this, &GlossaryWindow::mnuBack_Click);
-    connect(mnuExit, &QAction::triggered, this, &GlossaryWindow::mnuExit_Click);
-    connect(mnuOnline, &QAction::triggered, this, &GlossaryWindow::mnuOnline_Click);
-    connect(mnuVisit, &QAction::triggered, this, &GlossaryWindow::mnuVisit_Click);
-    connect(mnuUpdateSoftware, &QAction::triggered, this, &GlossaryWindow::mnuUpdateSoftware_Click);
-    connect(mnuAbout, &QAction::triggered, this, &GlossaryWindow::mnuAbout_Click);
-    connect(cmdBack, &QPushButton::clicked, this, &GlossaryWindow::cmdBack_Click);
-    connect(cmdExit, &QPushButton::clicked, this, &GlossaryWindow::cmdExit_Click);
-    connect(Label61, &ClickableLabel::clicked, this, &GlossaryWindow::Label61_Click);
-    connect(Label4, &ClickableLabel::clicked, this, &GlossaryWindow::Label4_Click);
-    connect(lblCobrand, &ClickableLabel::clicked, this, &GlossaryWindow::lblCobrand_Click);
-    connect(lblFullBrand, &ClickableLabel::clicked, this, &GlossaryWindow::lblFullBrand_Click);
+    connect(m_updateAction, &QAction::triggered, this, &GlossaryWindow::importUpdate);
+    connect(m_backAction, &QAction::triggered, this, &GlossaryWindow::returnToLauncher);
+    connect(m_backButton, &QPushButton::clicked, this, &GlossaryWindow::returnToLauncher);
+    connect(m_exitAction, &QAction::triggered, this, &GlossaryWindow::close);
+    connect(m_exitButton, &QPushButton::clicked, this, &GlossaryWindow::close);
+    connect(m_onlineHelpAction, &QAction::triggered, this, &OpenOnlineHelp);
+    connect(m_homePageAction, &QAction::triggered, this, &OpenHomePage);
+    connect(m_softwareUpdateAction, &QAction::triggered, this, &OpenDownloadPage);
+    connect(m_aboutAction, &QAction::triggered, this, &GlossaryWindow::showAbout);
+    connect(m_homePageLink, &ClickableLabel::clicked, this, &OpenHomePage);
+    connect(m_journalLink, &ClickableLabel::clicked, this, &OpenHomePage);
+    connect(m_coBrandLink, &ClickableLabel::clicked, this, &OpenCoBrandPage);
+    connect(m_fullBrandLink, &ClickableLabel::clicked, this, &OpenFullBrandPage);
+    connect(m_searchPanel, &SearchPanel::browserWanted, this, &GlossaryWindow::bringBrowserForward);
+    connect(m_searchPanel, &SearchPanel::addressWanted, this, &GlossaryWindow::navigateBrowser);
+    connect(m_searchPanel, &SearchPanel::entryWanted, this, &GlossaryWindow::showEntry);
+}
+
+void GlossaryWindow::checkConnection() {
+    m_online = platform().hasInternetConnection && platform().hasInternetConnection();
+}
+
+void GlossaryWindow::startOver() {
+    m_searchPanel->startOver();
 }
 
 EntryBrowser* GlossaryWindow::browser() const {
-    return browserWindow ? qobject_cast<EntryBrowser*>(browserWindow->widget()) : nullptr;
+    return m_browserWindow ? qobject_cast<EntryBrowser*>(m_browserWindow->widget()) : nullptr;
 }
 
 void GlossaryWindow::showBrowser() {
-    if (browser()) {
+    if (browser())
         bringBrowserForward();
+    else
+        openBrowserWindow();
+}
+
+void GlossaryWindow::openBrowserWindow() {
+    auto* entries = new EntryBrowser;
+    m_browserWindow = m_browserArea->addSubWindow(entries, Qt::SubWindow | Qt::CustomizeWindowHint |
+                                                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    m_browserWindow->setObjectName(QStringLiteral("browserWindow"));
+    m_browserWindow->setAttribute(Qt::WA_DeleteOnClose);
+    m_browserWindow->installEventFilter(this);
+    fitBrowserWindow();
+    m_browserWindow->show();
+    // The answer of the last connection check holds until the glossary is opened again.
+    if (!m_online) {
+        entries->showOfflineNotice();
         return;
     }
-    auto* window = new EntryBrowser(picLeft->txtKey);
-    browserWindow = MDIClient->addSubWindow(window, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                        Qt::WindowCloseButtonHint);
-    browserWindow->setObjectName(QStringLiteral("entryBrowserWindow"));
-    browserWindow->setAttribute(Qt::WA_DeleteOnClose);
-    browserWindow->installEventFilter(this);
-    MDIForm_Resize();
-    browserWindow->show();
-    window->Form_Load();
+    entries->showFirstPage(m_pendingLink, m_searchPanel->searchText());
+    m_pendingLink.clear();
 }
 
 void GlossaryWindow::bringBrowserForward() {
-    if (!browserWindow)
+    if (!m_browserWindow)
         return;
-    MDIClient->setActiveSubWindow(browserWindow);
-    browserWindow->raise();
+    m_browserArea->setActiveSubWindow(m_browserWindow);
+    m_browserWindow->raise();
 }
 
-void GlossaryWindow::showEntry() {
+void GlossaryWindow::showEntry(const QString& link) {
+    // The link stays pending while an open browser window shows it, so the glossary opens on it after Back.
+    m_pendingLink = link;
     if (EntryBrowser* open = browser()) {
-        open->Navigate(AddressFromText(PendingLink));
+        open->navigate(addressFromText(link));
         bringBrowserForward();
     } else {
-        showBrowser(); // its opening shows PendingLink
+        openBrowserWindow();
     }
+}
+
+QString GlossaryWindow::pendingLink() const {
+    return m_pendingLink;
 }
 
 void GlossaryWindow::navigateBrowser(const QUrl& address) {
     if (!browser())
-        showBrowser();
-    browser()->Navigate(address);
+        openBrowserWindow();
+    browser()->navigate(address);
 }
 
-void GlossaryWindow::MDIForm_Load() {
-    picLeft->FillTermList();
+void GlossaryWindow::closeBrowser() {
+    if (m_browserWindow)
+        m_browserWindow->close();
+    m_browserWindow.clear();
 }
 
-void GlossaryWindow::MDIForm_Resize() {
+void GlossaryWindow::fitBrowserWindow() {
     // The browser window fills the middle of the glossary; the panels keep their places by their layouts.
-    if (browserWindow && browserWindow->geometry() != MDIClient->viewport()->rect())
-        browserWindow->setGeometry(MDIClient->viewport()->rect());
+    if (m_browserWindow && m_browserWindow->geometry() != m_browserArea->viewport()->rect())
+        m_browserWindow->setGeometry(m_browserArea->viewport()->rect());
 }
 
 bool GlossaryWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -217,87 +256,69 @@ bool GlossaryWindow::eventFilter(QObject* watched, QEvent* event) {
     // which it no longer has while it is being destroyed, so no pointer to it is looked at then.
     const bool resized = event->type() == QEvent::Resize;
     const bool moved = event->type() == QEvent::Move;
-    const bool area = resized && watched == MDIClient->viewport();
+    const bool area = resized && watched == m_browserArea->viewport();
     const bool window = (resized || moved) && qobject_cast<QMdiSubWindow*>(watched) != nullptr;
     if (area || window)
-        MDIForm_Resize();
+        fitBrowserWindow();
     return QMainWindow::eventFilter(watched, event);
 }
 
-void GlossaryWindow::TB_ButtonClick(const QString& Key) {
-    EntryBrowser* open = browser();
-    if (!open)
-        return;
-    QWebEngineView* view = open->WB;
-    if (Key == QLatin1String("Back"))
-        view->back();
-    else if (Key == QLatin1String("Forward"))
-        view->forward();
-    else if (Key == QLatin1String("Refresh"))
-        view->reload();
-    else if (Key == QLatin1String("Stop"))
-        view->stop();
-    else if (Key == QLatin1String("Home"))
-        open->Navigate(QUrl(QLatin1String(GlossaryIndexAddress)));
-    else if (Key == QLatin1String("Search"))
-        open->Navigate(QUrl(QLatin1String(GlossarySearchAddress)));
+// The toolbar works on an open browser window; with none, and where the view cannot go (back past the first page),
+// a button does nothing.
+void GlossaryWindow::goBack() {
+    if (EntryBrowser* open = browser())
+        open->goBack();
 }
 
-void GlossaryWindow::cmdBack_Click() {
+void GlossaryWindow::goForward() {
+    if (EntryBrowser* open = browser())
+        open->goForward();
+}
+
+void GlossaryWindow::stopLoading() {
+    if (EntryBrowser* open = browser())
+        open->stopLoading();
+}
+
+void GlossaryWindow::reload() {
+    if (EntryBrowser* open = browser())
+        open->reload();
+}
+
+void GlossaryWindow::showIndexPage() {
+    if (EntryBrowser* open = browser())
+        open->navigate(QUrl(QLatin1String(GlossaryIndexAddress)));
+}
+
+void GlossaryWindow::showSearchPage() {
+    if (EntryBrowser* open = browser())
+        open->navigate(QUrl(QLatin1String(GlossarySearchAddress)));
+}
+
+void GlossaryWindow::returnToLauncher() {
     if (navigation().showLauncher)
         navigation().showLauncher();
-    switching = true;
-    close();
+    closeBrowser();
+    hide();
     if (navigation().uncheckTutorDictionary)
         navigation().uncheckTutorDictionary();
 }
 
-void GlossaryWindow::mnuBack_Click() {
-    cmdBack_Click();
-}
-void GlossaryWindow::cmdExit_Click() {
-    mnuExit_Click();
-}
-void GlossaryWindow::mnuExit_Click() {
-    close();
-}
-
 void GlossaryWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    // Back moves to the launcher; any other way of closing the glossary ends the program.
-    if (!switching && navigation().endProgram)
+    // Back hides the window; any other way of closing it ends the program.
+    if (navigation().endProgram)
         navigation().endProgram();
 }
 
-void GlossaryWindow::mnuUpdate_Click() {
-    RunGlossaryUpdate(this, [this] { picLeft->lstKeys->viewport()->update(); });
-    picLeft->txtKey->setFocus();
+void GlossaryWindow::importUpdate() {
+    importGlossaryUpdate(this, glossaryFile(), [this] { m_searchPanel->repaintTermList(); });
+    m_searchPanel->focusSearchBox();
 }
 
-void GlossaryWindow::mnuOnline_Click() {
-    OpenOnlineHelp();
-}
-void GlossaryWindow::mnuVisit_Click() {
-    OpenHomePage();
-}
-void GlossaryWindow::mnuUpdateSoftware_Click() {
-    OpenDownloadPage();
-}
-void GlossaryWindow::mnuAbout_Click() {
+void GlossaryWindow::showAbout() {
     if (navigation().showAbout)
         navigation().showAbout(nullptr);
-}
-void GlossaryWindow::Label61_Click() {
-    OpenHomePage();
-}
-void GlossaryWindow::Label4_Click() {
-    OpenHomePage();
-}
-void GlossaryWindow::lblCobrand_Click() {
-    OpenCoBrandPage();
-}
-void GlossaryWindow::lblFullBrand_Click() {
-    OpenFullBrandPage();
 }
 
 } // namespace lumadex

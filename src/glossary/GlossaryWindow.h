@@ -4,85 +4,42 @@
 #include <QPointer>
 
 class QAction;
-class QFrame;
-class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
-class QMenu;
 class QPushButton;
-class QToolBar;
 class QUrl;
 
 namespace lumadex {
 
 class ClickableLabel;
-class SearchPanel;
 class EntryBrowser;
+class SearchPanel;
 
-// The glossary window: toolbar, banner, the search panel on the left, the browser window in the middle, Back and
-// Exit at the bottom.
+// The glossary window: menus, the browser toolbar, a banner, the search panel on the left, the browser window in the
+// middle, Back and Exit at the bottom. Back only hides the window, so the entry last asked for is still pending when
+// the glossary opens again; any other way of closing it ends the program.
 class GlossaryWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit GlossaryWindow(QWidget* parent = nullptr);
 
-    QMenu* mnuFile;
-    QAction* mnuUpdate;
-    QAction* mnuFileSep1;
-    QAction* mnuBack;
-    QAction* mnuFileSep2;
-    QAction* mnuExit;
-    QMenu* mnuHelp;
-    QAction* mnuOnline;
-    QAction* mnuVisit;
-    QAction* mnuHelpSep1;
-    QAction* mnuUpdateSoftware;
-    QAction* mnuHelpSep2;
-    QAction* mnuAbout;
-
-    QToolBar* TB;
-    QLabel* Picture1;
-    QLabel* Picture2;
-    ClickableLabel* Label61;
-    ClickableLabel* Label4;
-    QFrame* picTop;
-    SearchPanel* picLeft;
-    QMdiArea* MDIClient;
-    QFrame* picBottom;
-    ClickableLabel* lblCobrand;
-    ClickableLabel* lblFullBrand;
-    QPushButton* cmdBack;
-    QPushButton* cmdExit;
+    // Asks the platform whether the machine is online. A browser window opened from now on shows the entries or the
+    // offline notice by this answer.
+    void checkConnection();
+    // Shows the search panel as a newly opened glossary does: "Exact Search", an empty box and every term.
+    void startOver();
 
     // The browser window while it is open, else nullptr.
     EntryBrowser* browser() const;
     // Opens the browser window (its full opening) or brings it forward.
     void showBrowser();
-    void bringBrowserForward(); // when it is open
-    // Shows PendingLink: navigates an open browser window, or opens one, which then shows it.
-    void showEntry();
-    // Navigates the browser window, opening it first when it is closed.
-    void navigateBrowser(const QUrl& address);
-
-    void MDIForm_Load();
-    void MDIForm_Resize();
-    void TB_ButtonClick(const QString& Key);
-    void cmdBack_Click();
-    void mnuBack_Click();
-    void cmdExit_Click();
-    void mnuExit_Click();
-    void mnuUpdate_Click();
-    void mnuOnline_Click();
-    void mnuVisit_Click();
-    void mnuUpdateSoftware_Click();
-    void mnuAbout_Click();
-    void Label61_Click();
-    void Label4_Click();
-    void lblCobrand_Click();
-    void lblFullBrand_Click();
+    // Shows the entry at `link`: navigates an open browser window, or opens one, which then shows it.
+    void showEntry(const QString& link);
+    // What the next opening of the browser window shows; empty for the home page.
+    QString pendingLink() const;
 
 protected:
-    void closeEvent(QCloseEvent* event) override; // MDIForm_Unload
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -90,8 +47,42 @@ private:
     void buildToolBar();
     void buildPanels();
     void connectHandlers();
-    QPointer<QMdiSubWindow> browserWindow;
-    bool switching = false;
+
+    void importUpdate();
+    void returnToLauncher();
+    void showAbout();
+    void goBack();
+    void goForward();
+    void stopLoading();
+    void reload();
+    void showIndexPage();
+    void showSearchPage();
+
+    void openBrowserWindow();
+    void bringBrowserForward();
+    void navigateBrowser(const QUrl& address);
+    void closeBrowser();
+    void fitBrowserWindow();
+
+    QString m_pendingLink;
+    bool m_online = false;
+
+    QAction* m_updateAction;
+    QAction* m_backAction;
+    QAction* m_exitAction;
+    QAction* m_onlineHelpAction;
+    QAction* m_homePageAction;
+    QAction* m_softwareUpdateAction;
+    QAction* m_aboutAction;
+    ClickableLabel* m_homePageLink;
+    ClickableLabel* m_journalLink;
+    SearchPanel* m_searchPanel;
+    QMdiArea* m_browserArea;
+    QPointer<QMdiSubWindow> m_browserWindow;
+    ClickableLabel* m_coBrandLink;
+    ClickableLabel* m_fullBrandLink;
+    QPushButton* m_backButton;
+    QPushButton* m_exitButton;
 };
 
 } // namespace lumadex

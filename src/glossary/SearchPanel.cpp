@@ -1,17 +1,17 @@
 #include "glossary/SearchPanel.h"
 
-#include "data/Recordset.h"
-#include "glossary/KeywordListModel.h"
-#include "glossary/GlossaryWindow.h"
-#include "glossary/WebSearch.h"
-#include "platform/Platform.h"
+#include "glossary/TermListModel.h"
+#include "glossary/core/EntryAddresses.h"
+#include "glossary/core/TermStore.h"
 #include "platform/HelpLinks.h"
+#include "platform/Platform.h"
 
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -27,224 +27,236 @@ QString unreadable(const DbError& error) {
     return QStringLiteral("The glossary tarot.dll could not be read.\r") + error.message();
 }
 
+template <typename W> W* named(W* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
 } // namespace
 
-SearchPanel::SearchPanel(GlossaryWindow* owner)
-    : owner(owner) {
-    setObjectName(QStringLiteral("picLeft"));
+SearchPanel::SearchPanel(const QString& glossaryPath, QWidget* parent)
+    : QFrame(parent)
+    , m_glossaryPath(glossaryPath) {
+    setObjectName(QStringLiteral("searchPanel"));
     buildControls();
     connectHandlers();
 }
 
 void SearchPanel::buildControls() {
-    optWildCard = new QRadioButton(QStringLiteral("Use WildCard (*)"));
-    optExact = new QRadioButton(QStringLiteral("Exact Search"));
-    optGoogle = new QRadioButton(QStringLiteral("Google Search"));
-    Label1 = new QLabel(QStringLiteral("Type in the Key&word to find:"));
-    txtKey = new QLineEdit;
-    cmdSearch = new QPushButton(QStringLiteral("&Search"));
-    lstKeys = new QTreeView;
-    lstKeysModel = new KeywordListModel(this);
-    cmdDisplay = new QPushButton(QStringLiteral("&Display"));
-    optWildCard->setObjectName(QStringLiteral("optWildCard"));
-    optExact->setObjectName(QStringLiteral("optExact"));
-    optGoogle->setObjectName(QStringLiteral("optGoogle"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    txtKey->setObjectName(QStringLiteral("txtKey"));
-    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
-    lstKeys->setObjectName(QStringLiteral("lstKeys"));
-    cmdDisplay->setObjectName(QStringLiteral("cmdDisplay"));
+    m_wildcardMode = named(new QRadioButton(QStringLiteral("Use WildCard (*)")), "wildcardMode");
+    m_exactMode = named(new QRadioButton(QStringLiteral("Exact Search")), "exactMode");
+    m_webMode = named(new QRadioButton(QStringLiteral("Google Search")), "webMode");
+    auto* prompt = named(new QLabel(QStringLiteral("Type in the Key&word to find:")), "searchPrompt");
+    m_searchBox = named(new QLineEdit, "searchBox");
+    m_searchButton = named(new QPushButton(QStringLiteral("&Search")), "searchButton");
+    m_termList = named(new QTreeView, "termList");
+    m_terms = new TermListModel(this);
+    m_displayButton = named(new QPushButton(QStringLiteral("&Display")), "displayButton");
 
-    optExact->setChecked(true);
-    Label1->setBuddy(txtKey);
-    txtKey->setMinimumHeight(25);
-    cmdSearch->setMinimumHeight(29);
-    cmdDisplay->setMinimumHeight(33);
+    m_exactMode->setChecked(true);
+    prompt->setBuddy(m_searchBox);
+    m_searchBox->setMinimumHeight(25);
+    m_searchButton->setMinimumHeight(29);
+    m_displayButton->setMinimumHeight(33);
 
     // A report list of one column; uniform rows keep scrolling fast with tens of thousands of terms.
-    lstKeys->setModel(lstKeysModel);
-    lstKeys->setRootIsDecorated(false);
-    lstKeys->setUniformRowHeights(true);
-    lstKeys->setItemsExpandable(false);
-    lstKeys->setAllColumnsShowFocus(true);
-    lstKeys->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstKeys->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstKeys->header()->setSectionsClickable(false);
-    lstKeys->header()->setStretchLastSection(true);
+    m_termList->setModel(m_terms);
+    m_termList->setRootIsDecorated(false);
+    m_termList->setUniformRowHeights(true);
+    m_termList->setItemsExpandable(false);
+    m_termList->setAllColumnsShowFocus(true);
+    m_termList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_termList->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_termList->header()->setSectionsClickable(false);
+    m_termList->header()->setStretchLastSection(true);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 2, 2, 4);
     layout->setSpacing(0);
-    layout->addWidget(optWildCard);
-    layout->addWidget(optExact);
-    layout->addWidget(optGoogle);
+    layout->addWidget(m_wildcardMode);
+    layout->addWidget(m_exactMode);
+    layout->addWidget(m_webMode);
     layout->addSpacing(6);
-    layout->addWidget(Label1);
+    layout->addWidget(prompt);
     layout->addSpacing(4);
-    layout->addWidget(txtKey);
+    layout->addWidget(m_searchBox);
     layout->addSpacing(4);
-    layout->addWidget(cmdSearch);
+    layout->addWidget(m_searchButton);
     layout->addSpacing(6);
     // The Display button sits directly under the list, whatever the window's height.
-    layout->addWidget(lstKeys, 1);
-    layout->addWidget(cmdDisplay);
+    layout->addWidget(m_termList, 1);
+    layout->addWidget(m_displayButton);
 }
 
 void SearchPanel::connectHandlers() {
-    connect(txtKey, &QLineEdit::textChanged, this, &SearchPanel::txtKey_Change);
-    connect(txtKey, &QLineEdit::returnPressed, this, [this] { txtKey_KeyPress(13); });
-    connect(cmdSearch, &QPushButton::clicked, this, &SearchPanel::cmdSearch_Click);
-    connect(cmdDisplay, &QPushButton::clicked, this, &SearchPanel::cmdDisplay_Click);
-    connect(lstKeys, &QTreeView::clicked, this, &SearchPanel::lstKeys_Click);
-    connect(lstKeys, &QTreeView::doubleClicked, this, &SearchPanel::lstKeys_DblClick);
-    connect(optExact, &QRadioButton::clicked, this, &SearchPanel::optExact_Click);
-    connect(optWildCard, &QRadioButton::clicked, this, &SearchPanel::optWildCard_Click);
-    connect(optGoogle, &QRadioButton::clicked, this, &SearchPanel::optGoogle_Click);
-}
-
-SearchMode SearchPanel::mode() const {
-    if (optGoogle->isChecked())
-        return SearchMode::Google;
-    return optWildCard->isChecked() ? SearchMode::WildCard : SearchMode::Exact;
+    connect(m_searchBox, &QLineEdit::textChanged, this, &SearchPanel::restoreListWhenEmptied);
+    connect(m_searchBox, &QLineEdit::returnPressed, this, &SearchPanel::searchOnEnter);
+    connect(m_searchButton, &QPushButton::clicked, this, &SearchPanel::search);
+    connect(m_displayButton, &QPushButton::clicked, this, &SearchPanel::displayEntry);
+    connect(m_termList, &QTreeView::clicked, this, &SearchPanel::copySelectionToBox);
+    connect(m_termList, &QTreeView::doubleClicked, this, &SearchPanel::displayChosenTerm);
+    // Choosing a mode never searches; it only puts the focus where the text goes.
+    connect(m_exactMode, &QRadioButton::clicked, this, &SearchPanel::focusSearchBox);
+    connect(m_wildcardMode, &QRadioButton::clicked, this, &SearchPanel::focusSearchBox);
+    connect(m_webMode, &QRadioButton::clicked, this, &SearchPanel::focusSearchBox);
 }
 
 QStringList SearchPanel::listedTerms() const {
-    return lstKeysModel->stringList();
+    return m_terms->stringList();
 }
 
-void SearchPanel::FillTermList() {
+QString SearchPanel::searchText() const {
+    return m_searchBox->text();
+}
+
+void SearchPanel::startOver() {
+    m_exactMode->setChecked(true);
+    {
+        const QSignalBlocker quiet(m_searchBox);
+        m_searchBox->clear();
+    }
+    fillTermList();
+}
+
+void SearchPanel::focusSearchBox() {
+    m_searchBox->setFocus();
+}
+
+void SearchPanel::repaintTermList() {
+    m_termList->viewport()->update();
+}
+
+SearchMode SearchPanel::mode() const {
+    if (m_webMode->isChecked())
+        return SearchMode::Web;
+    return m_wildcardMode->isChecked() ? SearchMode::Wildcard : SearchMode::Prefix;
+}
+
+void SearchPanel::fillTermList() {
     QStringList keys;
     try {
-        keys = ReadGlossaryKeys();
+        keys = TermStore(m_glossaryPath).keys();
     } catch (const DbError&) {
         // The window stays usable with an empty list; the launcher checked that the file exists.
     }
-    lstKeysModel->setStringList(keys);
+    m_terms->setStringList(keys);
 }
 
 void SearchPanel::tell(const QString& text) {
     platform().messageBox(window(), text, MsgIcon::Information, MsgButtons::Ok);
-    txtKey->setFocus();
+    focusSearchBox();
 }
 
 bool SearchPanel::searchList(const QString& text) {
     try {
-        lstKeysModel->setStringList(MatchingKeys(ReadGlossaryKeys(), mode(), text));
+        m_terms->setStringList(matchingKeys(TermStore(m_glossaryPath).keys(), mode(), text));
         return true;
     } catch (const DbError& error) {
         platform().messageBox(window(), unreadable(error), MsgIcon::Exclamation, MsgButtons::Ok);
-        txtKey->setFocus();
+        focusSearchBox();
         return false;
     }
 }
 
-void SearchPanel::txtKey_Change() {
-    // Emptying the box brings back every term; typing itself never filters.
-    if (txtKey->text().trimmed().isEmpty())
-        FillTermList();
+void SearchPanel::searchTheWeb() {
+    // The text goes as typed; the user's own browser shows the results.
+    if (platform().openUrl)
+        platform().openUrl(webSearchUrl(m_searchBox->text(), HomePageAddress()));
 }
 
-void SearchPanel::txtKey_KeyPress(int KeyAscii) {
-    if (KeyAscii != 13)
-        return;
-    const QString text = txtKey->text();
-    if (mode() == SearchMode::Google) {
-        WebSearch().Search(text, HomePageAddress());
+void SearchPanel::restoreListWhenEmptied() {
+    // Emptying the box brings back every term; typing itself never filters.
+    if (m_searchBox->text().trimmed().isEmpty())
+        fillTermList();
+}
+
+void SearchPanel::searchOnEnter() {
+    // Unlike the button, Enter tests the untrimmed text and refills the list before asking, and on success only
+    // brings the browser window forward.
+    const QString text = m_searchBox->text();
+    if (mode() == SearchMode::Web) {
+        searchTheWeb();
         return;
     }
     if (text.isEmpty()) {
-        FillTermList();
+        fillTermList();
         tell(EnterSearchTerm);
         return;
     }
     if (!searchList(text))
         return;
-    if (lstKeysModel->rowCount() == 0)
+    if (m_terms->rowCount() == 0)
         tell(KeywordNotFound);
     else
-        owner->bringBrowserForward();
+        emit browserWanted();
 }
 
-void SearchPanel::cmdSearch_Click() {
-    const QString text = txtKey->text();
+void SearchPanel::search() {
+    const QString text = m_searchBox->text();
     if (text.trimmed().isEmpty()) {
         tell(EnterSearchTerm);
         return;
     }
-    if (mode() == SearchMode::Google) {
-        WebSearch().Search(text, HomePageAddress());
+    if (mode() == SearchMode::Web) {
+        searchTheWeb();
         return;
     }
     if (!searchList(text))
         return;
-    if (lstKeysModel->rowCount() == 0) {
+    if (m_terms->rowCount() == 0) {
         tell(KeywordNotFound);
         return;
     }
-    owner->navigateBrowser(AddressFromText(text.trimmed()));
+    emit addressWanted(addressFromText(text.trimmed()));
 }
 
 void SearchPanel::copySelectionToBox() {
-    const QModelIndexList selected = lstKeys->selectionModel()->selectedRows();
+    const QModelIndexList selected = m_termList->selectionModel()->selectedRows();
     if (!selected.isEmpty())
-        txtKey->setText(selected.first().data().toString());
+        m_searchBox->setText(selected.first().data().toString());
 }
 
-void SearchPanel::lstKeys_Click() {
-    copySelectionToBox();
-}
-
-void SearchPanel::optExact_Click() {
-    txtKey->setFocus();
-}
-void SearchPanel::optWildCard_Click() {
-    txtKey->setFocus();
-}
-void SearchPanel::optGoogle_Click() {
-    txtKey->setFocus();
-}
-
-void SearchPanel::cmdDisplay_Click() {
-    if (mode() == SearchMode::Google) {
-        WebSearch().Search(txtKey->text(), HomePageAddress());
+void SearchPanel::displayEntry() {
+    if (mode() == SearchMode::Web) {
+        searchTheWeb();
         return;
     }
     std::vector<GlossaryTerm> terms;
     try {
-        terms = ReadGlossaryTerms();
+        terms = TermStore(m_glossaryPath).terms();
     } catch (const DbError& error) {
         platform().messageBox(window(), unreadable(error), MsgIcon::Exclamation, MsgButtons::Ok);
-        txtKey->setFocus();
+        focusSearchBox();
         return;
     }
-    if (txtKey->text().isEmpty()) {
-        FillTermList();
+    if (m_searchBox->text().isEmpty()) {
+        fillTermList();
         tell(EnterSearchTerm);
         return;
     }
-    if (lstKeysModel->rowCount() == 0) {
+    if (m_terms->rowCount() == 0) {
         tell(KeywordNotFound);
         return;
     }
     copySelectionToBox();
-    PendingLink = LookUpLink(terms, txtKey->text().trimmed().toLower());
-    owner->showEntry();
+    emit entryWanted(lookUpLink(terms, m_searchBox->text().trimmed().toLower()));
 }
 
-void SearchPanel::lstKeys_DblClick() {
-    // Every step goes on after a failure: an unreadable glossary still navigates to the term's own text.
+void SearchPanel::displayChosenTerm() {
+    // A double click shows the entry whatever the mode. Every step goes on after a failure: an unreadable glossary
+    // still shows the term's own text.
     std::vector<GlossaryTerm> terms;
     try {
-        terms = ReadGlossaryTerms();
+        terms = TermStore(m_glossaryPath).terms();
     } catch (const DbError&) {
     }
     copySelectionToBox();
-    PendingLink = LookUpLink(terms, txtKey->text().trimmed());
-    if (lstKeysModel->rowCount() == 0) {
+    const QString link = lookUpLink(terms, m_searchBox->text().trimmed());
+    if (m_terms->rowCount() == 0) {
         tell(KeywordNotFound);
         return;
     }
-    owner->showEntry();
+    emit entryWanted(link);
 }
 
 } // namespace lumadex

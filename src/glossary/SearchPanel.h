@@ -1,59 +1,68 @@
 #pragma once
 
-#include "glossary/Glossary.h"
+#include "glossary/core/SearchRules.h"
 
 #include <QFrame>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTreeView;
+class QUrl;
 
 namespace lumadex {
 
-class KeywordListModel;
-class GlossaryWindow;
+class TermListModel;
 
-// The glossary window's left panel (picLeft): the search box, the term list and the three search modes.
+// The glossary window's left panel: the three search modes, the search box, the term list and the Display button.
+// Every search and every fill of the list reads the glossary afresh. What it finds for the browser window it hands
+// on through its signals; the window decides how to show it.
 class SearchPanel : public QFrame {
     Q_OBJECT
 public:
-    explicit SearchPanel(GlossaryWindow* owner);
+    // `glossaryPath` is the tarot.dll whose terms the panel lists.
+    explicit SearchPanel(const QString& glossaryPath, QWidget* parent = nullptr);
 
-    QRadioButton* optWildCard;
-    QRadioButton* optExact;
-    QRadioButton* optGoogle;
-    QLabel* Label1;
-    QLineEdit* txtKey;
-    QPushButton* cmdSearch;
-    QTreeView* lstKeys;
-    KeywordListModel* lstKeysModel;
-    QPushButton* cmdDisplay;
-
-    SearchMode mode() const;
+    // The terms the list shows, top to bottom.
     QStringList listedTerms() const;
+    QString searchText() const;
 
-    // Fills the list with every term; a glossary that cannot be read leaves it empty.
-    void FillTermList();
+    // The panel as a newly opened glossary shows it: "Exact Search", an empty box and every term.
+    void startOver();
+    void focusSearchBox();
+    void repaintTermList();
 
-    void txtKey_Change();
-    void txtKey_KeyPress(int KeyAscii);
-    void cmdSearch_Click();
-    void lstKeys_Click();
-    void optExact_Click();
-    void optWildCard_Click();
-    void optGoogle_Click();
-    void cmdDisplay_Click();
-    void lstKeys_DblClick();
+signals:
+    void browserWanted();                         // bring the browser window forward; its page stays
+    void addressWanted(const QUrl& address);      // show this address, opening the browser window first if need be
+    void entryWanted(const QString& pendingLink); // show the entry at this link
 
 private:
     void buildControls();
     void connectHandlers();
-    bool searchList(const QString& text); // false when the glossary could not be read (the user was told)
+
+    void restoreListWhenEmptied();
+    void searchOnEnter();
+    void search();
+    void displayEntry();
+    void displayChosenTerm();
     void copySelectionToBox();
+
+    SearchMode mode() const;
+    void fillTermList();                  // a glossary that cannot be read leaves the list empty
+    bool searchList(const QString& text); // false when the glossary could not be read (the user was told)
+    void searchTheWeb();
     void tell(const QString& text);
-    GlossaryWindow* owner;
+
+    QString m_glossaryPath;
+    QRadioButton* m_wildcardMode;
+    QRadioButton* m_exactMode;
+    QRadioButton* m_webMode;
+    QLineEdit* m_searchBox;
+    QPushButton* m_searchButton;
+    QTreeView* m_termList;
+    TermListModel* m_terms;
+    QPushButton* m_displayButton;
 };
 
 } // namespace lumadex

@@ -1,9 +1,8 @@
 #include "glossary/UpdateImport.h"
 
-#include "glossary/GlossaryUpdate.h"
 #include "glossary/UpdateProgressDialog.h"
+#include "glossary/core/UpdateMerge.h"
 #include "platform/Platform.h"
-#include "platform/ProgramFolder.h"
 
 namespace lumadex {
 
@@ -15,14 +14,14 @@ void tell(QWidget* owner, const QString& text, MsgIcon icon = MsgIcon::Informati
 
 } // namespace
 
-void RunGlossaryUpdate(QWidget* owner, const std::function<void()>& afterProgress) {
+void importGlossaryUpdate(QWidget* owner, const QString& glossaryPath, const std::function<void()>& afterProgress) {
     FileDialogSpec dialog;
     dialog.filter = QStringLiteral("Glossary update files (*.dll);;All files (*)");
     const QString file = platform().openFileName(owner, dialog);
     if (file.isEmpty())
         return;
 
-    const UpdateResult result = MergeGlossaryUpdate(file, ProgramFile(QStringLiteral("tarot.dll")));
+    const UpdateResult result = mergeGlossaryUpdate(file, glossaryPath);
     switch (result.outcome) {
     case UpdateResult::Outcome::NothingToUpdate:
         tell(owner, QStringLiteral("There is nothing to Update"));

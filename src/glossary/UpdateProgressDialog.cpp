@@ -10,59 +10,61 @@
 
 namespace lumadex {
 
+namespace {
+constexpr int LastTick = 50;
+} // namespace
+
 UpdateProgressDialog::UpdateProgressDialog(QWidget* parent)
     : QDialog(parent) {
-    setObjectName(QStringLiteral("UpdateProgressDialog"));
+    setObjectName(QStringLiteral("updateProgressDialog"));
     setWindowTitle(QLatin1String(ProgramTitle));
     setModal(true);
     buildControls();
-    connect(Timer1, &QTimer::timeout, this, &UpdateProgressDialog::Timer1_Timer);
-    Form_Load();
+    connect(m_timer, &QTimer::timeout, this, &UpdateProgressDialog::advance);
+    start();
 }
 
 void UpdateProgressDialog::buildControls() {
-    // A small fixed window (5925 x 1305 twips); its controls keep their design places.
+    // A small window of fixed size; the controls sit at fixed places in it.
     setFixedSize(395, 87);
-    Label1 = new QLabel(QStringLiteral("Please wait while Dictionary is Updating ...."), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(74, 14, 260, 20);
-    PB = new QProgressBar(this);
-    PB->setObjectName(QStringLiteral("PB"));
-    PB->setGeometry(13, 48, 368, 20);
-    PB->setTextVisible(false);
-    // The button lies below the visible part of the window and does nothing.
-    cmdPB = new QPushButton(QStringLiteral("Show Progress"), this);
-    cmdPB->setObjectName(QStringLiteral("cmdPB"));
-    cmdPB->setGeometry(13, 96, 120, 28);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    auto* message = new QLabel(QStringLiteral("Please wait while Dictionary is Updating ...."), this);
+    message->setObjectName(QStringLiteral("waitMessage"));
+    message->setGeometry(74, 14, 260, 20);
+    m_progressBar = new QProgressBar(this);
+    m_progressBar->setObjectName(QStringLiteral("progressBar"));
+    m_progressBar->setGeometry(13, 48, 368, 20);
+    m_progressBar->setTextVisible(false);
+    // The window has always carried a button that does nothing, placed below its visible part.
+    auto* idle = new QPushButton(QStringLiteral("Show Progress"), this);
+    idle->setObjectName(QStringLiteral("showProgressButton"));
+    idle->setGeometry(13, 96, 120, 28);
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("progressTimer"));
 }
 
-void UpdateProgressDialog::Form_Load() {
-    ProgressMax = 50;
-    PB->setRange(0, ProgressMax);
-    PB->setValue(0);
-    Timer1->stop();
-    Timer1->setInterval(100);
-    PB->setVisible(true);
-    Timer1->start();
+void UpdateProgressDialog::start() {
+    m_progressBar->setRange(0, LastTick);
+    m_progressBar->setValue(0);
+    m_progressBar->setVisible(true);
+    m_timer->setInterval(100);
+    m_timer->start();
 }
 
-void UpdateProgressDialog::Timer1_Timer() {
-    if (ProgressCount == ProgressMax) {
-        Timer1->stop();
-        ProgressCount = 0;
-        PB->setVisible(false);
+void UpdateProgressDialog::advance() {
+    if (m_ticks == LastTick) {
+        m_timer->stop();
+        m_ticks = 0;
+        m_progressBar->setVisible(false);
         close();
         return;
     }
-    ++ProgressCount;
-    PB->setValue(ProgressCount);
+    ++m_ticks;
+    m_progressBar->setValue(m_ticks);
 }
 
 void UpdateProgressDialog::closeEvent(QCloseEvent* event) {
-    Timer1->stop();
-    ProgressCount = 0;
+    m_timer->stop();
+    m_ticks = 0;
     QDialog::closeEvent(event);
 }
 

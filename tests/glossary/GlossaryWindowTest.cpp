@@ -1,26 +1,23 @@
 // The glossary window, opened offscreen over a small fixture glossary, with a real web view.
-#include "glossary/EntryPages.h"
-#include "glossary/GlossaryWindow.h"
-#include "glossary/SearchPanel.h"
-#include "glossary/WebSearch.h"
 #include "glossary/EntryBrowser.h"
 #include "glossary/Glossary.h"
+#include "glossary/GlossaryWindow.h"
+#include "glossary/SearchPanel.h"
+#include "glossary/core/EntryAddresses.h"
 #include "platform/ClickableLabel.h"
-#include "platform/Navigation.h"
 #include "platform/HelpLinks.h"
+#include "platform/Navigation.h"
 
 #include "Fixtures.h"
 #include "GlossaryFixture.h"
 #include "TestPlatform.h"
-#include "WebViewHelpers.h"
+#include "WidgetHelpers.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
-#include <QMdiSubWindow>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -44,8 +41,6 @@ protected:
     void SetUp() override {
         test::InstallRecordingPlatform();
         test::BuildFixtureProgramFolder(folder.path());
-        PendingLink.clear();
-        ConnectionState = 0;
         Navigation& nav = navigation();
         nav.showLauncher = [this] { moves << QStringLiteral("launcher"); };
         nav.endProgram = [this] { moves << QStringLiteral("end"); };
@@ -63,70 +58,89 @@ protected:
     // Opens the glossary and waits for its first page.
     GlossaryWindow* openAndWait() {
         navigation().openGlossary();
-        GlossaryWindow* window = CurrentGlossaryWindow();
         // The first page loads once control returns to the event loop.
-        QSignalSpy finished(window->browser()->WB, &QWebEngineView::loadFinished);
+        QSignalSpy finished(view(), &QWebEngineView::loadFinished);
         EXPECT_TRUE(finished.wait(30000));
-        return window;
+        return window();
     }
-    SearchPanel* panel() { return CurrentGlossaryWindow()->picLeft; }
-    QWebEngineView* view() { return CurrentGlossaryWindow()->browser()->WB; }
+    GlossaryWindow* window() const { return CurrentGlossaryWindow(); }
+    template <typename T> T* control(const char* name) const { return test::Child<T>(window(), name); }
+    SearchPanel* panel() const { return control<SearchPanel>("searchPanel"); }
+    QLineEdit* box() const { return control<QLineEdit>("searchBox"); }
+    QTreeView* list() const { return control<QTreeView>("termList"); }
+    QRadioButton* mode(const char* name) const { return control<QRadioButton>(name); }
+    QPushButton* button(const char* name) const { return control<QPushButton>(name); }
+    QWebEngineView* view() const {
+        return window() && window()->browser() ? test::Child<QWebEngineView>(window()->browser(), "entryView")
+                                               : nullptr;
+    }
+    QStringList listed() const { return panel()->listedTerms(); }
     QStringList messages() const { return test::recorder().messageTexts(); }
     void choose(const QString& term) {
-        const int row = int(panel()->listedTerms().indexOf(term));
+        const int row = int(listed().indexOf(term));
         ASSERT_GE(row, 0) << term.toStdString();
-        const QModelIndex index = panel()->lstKeys->model()->index(row, 0);
-        panel()->lstKeys->scrollTo(index);
-        QTest::mouseClick(panel()->lstKeys->viewport(), Qt::LeftButton, {},
-                          panel()->lstKeys->visualRect(index).center());
+        const QModelIndex index = list()->model()->index(row, 0);
+        list()->scrollTo(index);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(index).center());
+    }
+    // Empties the box without the change handler, which would refill the list itself.
+    void emptyBoxQuietly() {
+        box()->blockSignals(true);
+        box()->clear();
+        box()->blockSignals(false);
     }
 
     test::TempProgramFolder folder;
     QStringList moves;
 };
 
-TEST_F(GlossaryWindowTest, OpensWithEveryTermTheDesignLayoutAndTheHomePage) {
-    GlossaryWindow* window = openAndWait();
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Lumadex v1.65"));
-    EXPECT_EQ(window->centralWidget()->size() + QSize(0, window->TB->height()), QSize(660, 472));
-    EXPECT_EQ(window->browser()->windowTitle(), QStringLiteral("Lumadex v1.55"));
-    EXPECT_EQ(panel()->listedTerms(), test::FixtureTerms());
-    EXPECT_EQ(panel()->lstKeys->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Keywords"));
-    EXPECT_TRUE(panel()->optExact->isChecked());
-    EXPECT_EQ(panel()->Label1->text(), QStringLiteral("Type in the Key&word to find:"));
+TEST_F(GlossaryWindowTest, OpensWithEveryTermItsStartingLayoutAndTheHomePage) {
+    GlossaryWindow* glossary = openAndWait();
+    ASSERT_NE(glossary, nullptr);
+    auto* toolBar = control<QToolBar>("browserToolBar");
+    ASSERT_NE(toolBar, nullptr);
+    EXPECT_EQ(glossary->windowTitle(), QStringLiteral("Lumadex v1.65"));
+    EXPECT_EQ(glossary->centralWidget()->size() + QSize(0, toolBar->height()), QSize(660, 472));
+    EXPECT_EQ(glossary->browser()->windowTitle(), QStringLiteral("Lumadex v1.55"));
+    EXPECT_EQ(listed(), test::FixtureTerms());
+    EXPECT_EQ(list()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Keywords"));
+    EXPECT_TRUE(mode("exactMode")->isChecked());
+    EXPECT_EQ(mode("wildcardMode")->text(), QStringLiteral("Use WildCard (*)"));
+    EXPECT_EQ(mode("webMode")->text(), QStringLiteral("Google Search"));
+    EXPECT_EQ(control<QLabel>("searchPrompt")->text(), QStringLiteral("Type in the Key&word to find:"));
     EXPECT_TRUE(view()->isVisible());
-    EXPECT_FALSE(window->browser()->lblCaption->isVisible());
+    EXPECT_FALSE(control<QLabel>("offlineNotice")->isVisible());
     EXPECT_EQ(view()->url(), QUrl(HomePageAddress()));
-    EXPECT_TRUE(PendingLink.isEmpty());
+    EXPECT_TRUE(glossary->pendingLink().isEmpty());
 
     QStringList keys, tips;
-    for (QAction* action : window->TB->actions()) {
+    for (QAction* action : toolBar->actions()) {
         if (action->isSeparator() || action->text().isEmpty() || qobject_cast<QWidgetAction*>(action))
             continue;
-        keys << action->objectName();
+        keys << action->text();
         tips << action->toolTip();
-        EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
+        EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
     }
     const QStringList expected{"Back", "Forward", "Stop", "Refresh", "Home", "Search"};
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(tips, expected);
 
     // Resizing keeps Display under the list and Back directly left of Exit, 20 pixels from the right edge.
+    QPushButton* back = button("backButton");
+    QPushButton* exit = button("exitButton");
     for (const QSize size : {QSize(660, 500), QSize(900, 700), QSize(620, 420)}) {
-        window->resize(size);
+        glossary->resize(size);
         QCoreApplication::processEvents();
-        const QRect list = panel()->lstKeys->geometry();
-        EXPECT_EQ(panel()->cmdDisplay->geometry().top(), list.bottom() + 1);
-        const QRect back = window->cmdBack->geometry(), exit = window->cmdExit->geometry();
-        EXPECT_EQ(back.right() + 1, exit.left());
-        EXPECT_EQ(window->cmdExit->parentWidget()->width() - exit.right() - 1, 20);
-        EXPECT_EQ(window->browser()->parentWidget()->geometry(), window->MDIClient->viewport()->rect());
+        EXPECT_EQ(button("displayButton")->geometry().top(), list()->geometry().bottom() + 1);
+        EXPECT_EQ(back->geometry().right() + 1, exit->geometry().left());
+        EXPECT_EQ(exit->parentWidget()->width() - exit->geometry().right() - 1, 20);
+        EXPECT_EQ(glossary->browser()->parentWidget()->geometry(),
+                  control<QMdiArea>("browserArea")->viewport()->rect());
     }
 }
 
 struct SearchCase {
-    const char* mode; // "exact", "wild", "google"
+    const char* mode; // the objectName of the mode's option
     const char* text;
     bool enter;       // Enter in the box, else the Search button
     QStringList list; // the list afterwards
@@ -138,66 +152,61 @@ TEST_F(GlossaryWindowTest, SearchPathsFillTheListAndTellWhatWentWrong) {
     const QStringList all = test::FixtureTerms();
     const QStringList arcana{"Major Arcana", "Minor Arcana"};
     const SearchCase cases[] = {
-        {"exact", "maj", true, {"Major Arcana"}, {}},
-        {"exact", "  MAJ  ", false, {"Major Arcana"}, {}},
-        {"exact", "arcana", true, {}, NotFound},
-        {"exact", "   ", true, all, {}},
-        {"exact", "   ", false, all, EnterSearchTerm},
-        {"wild", "arcana", false, arcana, {}},
-        {"wild", "*arcana*", true, arcana, {}},
-        {"wild", "card ", true, {"Card of the Day"}, {}},
-        {"wild", "*", false, all, {}},
-        {"wild", "zzz", false, {}, NotFound},
-        {"google", "tarot", true, all, {}},
-        {"google", "", false, all, EnterSearchTerm},
+        {"exactMode", "maj", true, {"Major Arcana"}, {}},
+        {"exactMode", "  MAJ  ", false, {"Major Arcana"}, {}},
+        {"exactMode", "arcana", true, {}, NotFound},
+        {"exactMode", "   ", true, all, {}},
+        {"exactMode", "   ", false, all, EnterSearchTerm},
+        {"wildcardMode", "arcana", false, arcana, {}},
+        {"wildcardMode", "*arcana*", true, arcana, {}},
+        {"wildcardMode", "card ", true, {"Card of the Day"}, {}},
+        {"wildcardMode", "*", false, all, {}},
+        {"wildcardMode", "zzz", false, {}, NotFound},
+        {"webMode", "tarot", true, all, {}},
+        {"webMode", "", false, all, EnterSearchTerm},
     };
     for (const SearchCase& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " '" + c.text + (c.enter ? "' Enter" : "' button"));
-        panel()->txtKey->clear(); // the full list comes back
-        ASSERT_EQ(panel()->listedTerms(), all);
+        box()->clear(); // the full list comes back
+        ASSERT_EQ(listed(), all);
         test::recorder().messages.clear();
-        QRadioButton* option = *c.mode == 'e'   ? panel()->optExact
-                               : *c.mode == 'w' ? panel()->optWildCard
-                                                : panel()->optGoogle;
-        option->click();
-        panel()->txtKey->setText(QString::fromUtf8(c.text));
+        mode(c.mode)->click();
+        box()->setText(QString::fromUtf8(c.text));
         if (c.enter)
-            QTest::keyClick(panel()->txtKey, Qt::Key_Return);
+            QTest::keyClick(box(), Qt::Key_Return);
         else
-            panel()->cmdSearch->click();
-        EXPECT_EQ(panel()->listedTerms(), c.list);
+            button("searchButton")->click();
+        EXPECT_EQ(listed(), c.list);
         EXPECT_EQ(messages(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
     }
-    EXPECT_TRUE(test::recorder().openedUrls.empty() == false);
-    EXPECT_EQ(test::recorder().openedUrls.back(), WebSearchUrl(QStringLiteral("tarot"), HomePageAddress()));
+    ASSERT_FALSE(test::recorder().openedUrls.empty());
+    EXPECT_EQ(test::recorder().openedUrls.back(), webSearchUrl(QStringLiteral("tarot"), HomePageAddress()));
 }
 
 TEST_F(GlossaryWindowTest, EnterWithAnEmptyBoxRefillsTheListThenAsks) {
     openAndWait();
-    panel()->optWildCard->click();
-    panel()->txtKey->setText(QStringLiteral("zzz"));
-    panel()->cmdSearch->click();
-    ASSERT_TRUE(panel()->listedTerms().isEmpty());
-    // Clearing would refill the list itself; a key press on an already empty box must do it too.
-    panel()->txtKey->blockSignals(true);
-    panel()->txtKey->clear();
-    panel()->txtKey->blockSignals(false);
+    mode("wildcardMode")->click();
+    box()->setText(QStringLiteral("zzz"));
+    button("searchButton")->click();
+    ASSERT_TRUE(listed().isEmpty());
+    // Clearing would refill the list itself; Enter on an already empty box must do it too.
+    emptyBoxQuietly();
     test::recorder().messages.clear();
-    panel()->txtKey_KeyPress(13);
-    EXPECT_EQ(panel()->listedTerms(), test::FixtureTerms());
+    QTest::keyClick(box(), Qt::Key_Return);
+    EXPECT_EQ(listed(), test::FixtureTerms());
     EXPECT_EQ(messages(), QStringList{EnterSearchTerm});
     // Google mode hands even an empty text to the web search.
-    panel()->optGoogle->click();
-    panel()->txtKey_KeyPress(13);
+    mode("webMode")->click();
+    QTest::keyClick(box(), Qt::Key_Return);
     EXPECT_EQ(test::recorder().openedUrls.size(), 1u);
 }
 
 TEST_F(GlossaryWindowTest, SearchButtonShowsTheSearchTextInTheBrowser) {
     openAndWait();
-    panel()->txtKey->setText(QStringLiteral("  celtic "));
+    box()->setText(QStringLiteral("  celtic "));
     ASSERT_TRUE(test::LoadsAfter(
-        view(), [&] { panel()->cmdSearch->click(); }, QStringLiteral("lumadex:search")));
-    EXPECT_EQ(FormValue(view()->url(), QStringLiteral("q")), QStringLiteral("celtic"));
+        view(), [&] { button("searchButton")->click(); }, QStringLiteral("lumadex:search")));
+    EXPECT_EQ(formValue(view()->url(), QStringLiteral("q")), QStringLiteral("celtic"));
     const QString text = test::Evaluate(view(), QStringLiteral("document.body.innerText")).toString();
     EXPECT_TRUE(text.contains(QStringLiteral("One entry holds every word of"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Celtic Cross"))) << text.toStdString();
@@ -206,11 +215,11 @@ TEST_F(GlossaryWindowTest, SearchButtonShowsTheSearchTextInTheBrowser) {
 TEST_F(GlossaryWindowTest, DisplayAndDoubleClickShowTheEntryPage) {
     openAndWait();
     choose(QStringLiteral("The Fool"));
-    EXPECT_EQ(panel()->txtKey->text(), QStringLiteral("The Fool"));
-    EXPECT_EQ(panel()->listedTerms(), test::FixtureTerms()); // a click changes nothing else
+    EXPECT_EQ(box()->text(), QStringLiteral("The Fool"));
+    EXPECT_EQ(listed(), test::FixtureTerms()); // a click changes nothing else
     ASSERT_TRUE(test::LoadsAfter(
-        view(), [&] { panel()->cmdDisplay->click(); }, QStringLiteral("lumadex:glossary/the-fool")));
-    EXPECT_EQ(PendingLink, QStringLiteral("lumadex:glossary/the-fool"));
+        view(), [&] { button("displayButton")->click(); }, QStringLiteral("lumadex:glossary/the-fool")));
+    EXPECT_EQ(window()->pendingLink(), QStringLiteral("lumadex:glossary/the-fool"));
     // The page's own script did not run; its stylesheet and card picture did load.
     EXPECT_EQ(view()->title(), QStringLiteral("The Fool"));
     EXPECT_EQ(test::Evaluate(view(), QStringLiteral("getComputedStyle(document.body).marginLeft")).toString(),
@@ -218,22 +227,22 @@ TEST_F(GlossaryWindowTest, DisplayAndDoubleClickShowTheEntryPage) {
     EXPECT_EQ(test::Evaluate(view(), QStringLiteral("document.images[0].naturalWidth")).toInt(), 40);
 
     // A double click shows the entry even in Google mode.
-    panel()->optGoogle->click();
-    const int row = int(panel()->listedTerms().indexOf(QStringLiteral("Celtic Cross")));
-    const QModelIndex index = panel()->lstKeys->model()->index(row, 0);
-    const QPoint at = panel()->lstKeys->visualRect(index).center();
+    mode("webMode")->click();
+    const int row = int(listed().indexOf(QStringLiteral("Celtic Cross")));
+    const QModelIndex index = list()->model()->index(row, 0);
+    const QPoint at = list()->visualRect(index).center();
     ASSERT_TRUE(test::LoadsAfter(
         view(),
         [&] {
-            QTest::mouseClick(panel()->lstKeys->viewport(), Qt::LeftButton, {}, at);
-            QTest::mouseDClick(panel()->lstKeys->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, at);
         },
         QStringLiteral("lumadex:glossary/celtic-cross")));
     EXPECT_TRUE(test::recorder().openedUrls.empty());
     EXPECT_TRUE(messages().isEmpty());
 
     // Display in Google mode is a web search and leaves the page alone.
-    panel()->cmdDisplay->click();
+    button("displayButton")->click();
     EXPECT_EQ(test::recorder().openedUrls.size(), 1u);
     EXPECT_EQ(view()->url(), QUrl(QStringLiteral("lumadex:glossary/celtic-cross")));
 }
@@ -242,7 +251,7 @@ TEST_F(GlossaryWindowTest, DisplayRefusesAddressesTheViewMustNotOpen) {
     openAndWait();
     choose(QStringLiteral("Trick Link"));
     ASSERT_TRUE(test::LoadsAfter(
-        view(), [&] { panel()->cmdDisplay->click(); }, QLatin1String(RefusedAddress)));
+        view(), [&] { button("displayButton")->click(); }, QLatin1String(RefusedAddress)));
     EXPECT_TRUE(test::Evaluate(view(), QStringLiteral("document.body.innerText"))
                     .toString()
                     .contains(QStringLiteral("did not open data:text/html")));
@@ -254,154 +263,187 @@ TEST_F(GlossaryWindowTest, DisplayRefusesAddressesTheViewMustNotOpen) {
                                   .arg(address);
         ASSERT_TRUE(test::LoadsAfter(
             view(), [&] { test::Evaluate(view(), click); }, QLatin1String(RefusedAddress)));
-        EXPECT_EQ(FormValue(view()->url(), QStringLiteral("address")), address);
+        EXPECT_EQ(formValue(view()->url(), QStringLiteral("address")), address);
     }
 }
 
 TEST_F(GlossaryWindowTest, DisplayMessagesForAnEmptyBoxOrAnEmptyList) {
     openAndWait();
-    panel()->optWildCard->click();
-    panel()->txtKey->setText(QStringLiteral("zzz"));
-    panel()->cmdSearch->click();
+    mode("wildcardMode")->click();
+    box()->setText(QStringLiteral("zzz"));
+    button("searchButton")->click();
     test::recorder().messages.clear();
-    panel()->cmdDisplay->click();
+    button("displayButton")->click();
     EXPECT_EQ(messages(), QStringList{NotFound});
-    panel()->txtKey->blockSignals(true);
-    panel()->txtKey->clear();
-    panel()->txtKey->blockSignals(false);
-    panel()->cmdDisplay->click();
+    emptyBoxQuietly();
+    button("displayButton")->click();
     EXPECT_EQ(messages(), QStringList({NotFound, EnterSearchTerm}));
-    EXPECT_EQ(panel()->listedTerms(), test::FixtureTerms()); // each term exactly once
+    EXPECT_EQ(listed(), test::FixtureTerms()); // each term exactly once
 }
 
 TEST_F(GlossaryWindowTest, MessagesLeaveTheFocusInTheSearchBox) {
-    GlossaryWindow* window = openAndWait();
-    QApplication::setActiveWindow(window);
-    panel()->cmdSearch->setFocus();
-    panel()->cmdSearch->click();
+    GlossaryWindow* glossary = openAndWait();
+    QApplication::setActiveWindow(glossary);
+    button("searchButton")->setFocus();
+    button("searchButton")->click();
     EXPECT_EQ(messages(), QStringList{EnterSearchTerm});
-    EXPECT_TRUE(panel()->txtKey->hasFocus());
-    panel()->optWildCard->setFocus();
-    panel()->optWildCard->click(); // a mode change also puts the focus in the box, and lists nothing new
-    EXPECT_TRUE(panel()->txtKey->hasFocus());
-    EXPECT_EQ(panel()->listedTerms(), test::FixtureTerms());
+    EXPECT_TRUE(box()->hasFocus());
+    mode("wildcardMode")->setFocus();
+    mode("wildcardMode")->click(); // a mode change also puts the focus in the box, and lists nothing new
+    EXPECT_TRUE(box()->hasFocus());
+    EXPECT_EQ(listed(), test::FixtureTerms());
 }
 
 TEST_F(GlossaryWindowTest, UpdateAddsTermsTheListShowsOnceItIsFilledAgain) {
-    GlossaryWindow* window = openAndWait();
+    openAndWait();
     const QString update = folder.file(QStringLiteral("update.dll"));
     test::ExecSql(update, {"CREATE TABLE tarot (\"Key\" TEXT, Link TEXT, Names TEXT)",
                            "INSERT INTO tarot VALUES ('Zodiac Spread', 'lumadex:glossary/zodiac-spread', 'astro')"});
     test::recorder().openAnswers.push_back(update);
     int ticks = 0;
     test::DriveProgressWindowWhenShown(&ticks);
-    window->mnuUpdate->trigger();
+    control<QAction>("updateAction")->trigger();
     EXPECT_EQ(ticks, 51);
     EXPECT_EQ(messages(),
               QStringList{QStringLiteral("Dirav Urazevedoz Successfully Updated\rPlease restart dictionary ")});
-    EXPECT_EQ(panel()->listedTerms(), test::FixtureTerms());
-    panel()->txtKey->setText(QStringLiteral("x"));
-    panel()->txtKey->clear();
-    EXPECT_EQ(panel()->listedTerms(), test::FixtureTerms() + QStringList{QStringLiteral("Zodiac Spread")});
+    EXPECT_EQ(listed(), test::FixtureTerms());
+    box()->setText(QStringLiteral("x"));
+    box()->clear();
+    EXPECT_EQ(listed(), test::FixtureTerms() + QStringList{QStringLiteral("Zodiac Spread")});
 }
 
-TEST_F(GlossaryWindowTest, OfflineShowsTheNoticeInsteadOfTheView) {
+TEST_F(GlossaryWindowTest, OfflineShowsTheNoticeUntilTheGlossaryOpensAgain) {
     test::recorder().online = false;
     navigation().openGlossary();
-    EntryBrowser* browser = CurrentGlossaryWindow()->browser();
-    ASSERT_NE(browser, nullptr);
-    EXPECT_EQ(ConnectionState, 0);
-    EXPECT_TRUE(browser->WB->isHidden());
-    EXPECT_TRUE(browser->lblCaption->isVisible());
-    EXPECT_EQ(browser->lblCaption->text(),
-              QStringLiteral("You must be connected to the internet in order to use this software."));
-    EXPECT_EQ(panel()->listedTerms(), test::FixtureTerms());
+    ASSERT_NE(window()->browser(), nullptr);
+    auto* notice = test::Child<QLabel>(window()->browser(), "offlineNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(view()->isHidden());
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_EQ(notice->text(), QStringLiteral("You must be connected to the internet in order to use this software."));
+    EXPECT_EQ(listed(), test::FixtureTerms());
+
+    // Connecting changes nothing while the glossary stays open: a browser window opened again still shows the notice,
+    // and the entry asked for stays pending.
+    test::recorder().online = true;
+    window()->browser()->parentWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    choose(QStringLiteral("Cartomancy"));
+    button("displayButton")->click();
+    ASSERT_NE(window()->browser(), nullptr);
+    EXPECT_TRUE(view()->isHidden());
+    EXPECT_EQ(window()->pendingLink(), QStringLiteral("lumadex:glossary/cartomancy"));
+
+    // Opened again, the glossary asks anew and shows that entry.
+    button("backButton")->click();
+    navigation().openGlossary();
+    QSignalSpy finished(view(), &QWebEngineView::loadFinished);
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_TRUE(view()->isVisible());
+    EXPECT_EQ(view()->url(), QUrl(QStringLiteral("lumadex:glossary/cartomancy")));
 }
 
 TEST_F(GlossaryWindowTest, BackReturnsToTheLauncherAndReopensOnTheLastEntry) {
     openAndWait();
+    mode("wildcardMode")->click();
+    box()->setText(QStringLiteral("quer"));
+    ASSERT_TRUE(test::LoadsAfter(
+        view(), [&] { button("searchButton")->click(); }, QStringLiteral("lumadex:search")));
+    ASSERT_EQ(listed(), QStringList{QStringLiteral("Querent")});
     choose(QStringLiteral("Querent"));
     ASSERT_TRUE(test::LoadsAfter(
-        view(), [&] { panel()->cmdDisplay->click(); }, QStringLiteral("lumadex:glossary/querent")));
-    QPointer<GlossaryWindow> first = CurrentGlossaryWindow();
-    first->cmdBack->click();
+        view(), [&] { button("displayButton")->click(); }, QStringLiteral("lumadex:glossary/querent")));
+    GlossaryWindow* glossary = window();
+    button("backButton")->click();
     EXPECT_EQ(moves, QStringList({"launcher", "uncheck"}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(first.isNull());
+    EXPECT_FALSE(glossary->isVisible());
+    EXPECT_EQ(glossary->browser(), nullptr) << "the browser window closes with the glossary";
+    EXPECT_EQ(glossary->findChild<QWebEngineView*>(), nullptr);
 
     navigation().openGlossary();
-    ASSERT_NE(CurrentGlossaryWindow(), nullptr);
+    ASSERT_NE(window(), nullptr);
+    EXPECT_TRUE(window()->isVisible());
     QSignalSpy finished(view(), &QWebEngineView::loadFinished);
     ASSERT_TRUE(finished.wait(30000));
     EXPECT_EQ(view()->url(), QUrl(QStringLiteral("lumadex:glossary/querent")));
+    // Nothing of the search survives the closing.
+    EXPECT_TRUE(mode("exactMode")->isChecked());
+    EXPECT_TRUE(box()->text().isEmpty());
+    EXPECT_EQ(listed(), test::FixtureTerms());
 
     // Any other way out ends the program.
-    CurrentGlossaryWindow()->cmdExit->click();
+    button("exitButton")->click();
     EXPECT_EQ(moves, QStringList({"launcher", "uncheck", "end"}));
 }
 
 TEST_F(GlossaryWindowTest, ToolbarMenusAndPromotionalLabels) {
-    GlossaryWindow* window = openAndWait();
-    auto button = [&](const char* key) { return window->TB->findChild<QAction*>(QLatin1String(key)); };
+    openAndWait();
+    auto* toolBar = control<QToolBar>("browserToolBar");
+    ASSERT_NE(toolBar, nullptr);
+    auto tool = [&](const char* name) { return test::Child<QAction>(toolBar, name); };
     ASSERT_TRUE(test::LoadsAfter(
-        view(), [&] { button("Home")->trigger(); }, QLatin1String(GlossaryIndexAddress)));
+        view(), [&] { tool("browserHome")->trigger(); }, QLatin1String(GlossaryIndexAddress)));
     EXPECT_TRUE(test::Evaluate(view(), QStringLiteral("document.body.innerText"))
                     .toString()
                     .contains(QStringLiteral("Card of the Day")));
     ASSERT_TRUE(test::LoadsAfter(
-        view(), [&] { button("Search")->trigger(); }, QLatin1String(GlossarySearchAddress)));
+        view(), [&] { tool("browserSearch")->trigger(); }, QLatin1String(GlossarySearchAddress)));
     ASSERT_TRUE(test::LoadsAfter(
-        view(), [&] { button("Back")->trigger(); }, QLatin1String(GlossaryIndexAddress)));
+        view(), [&] { tool("browserBack")->trigger(); }, QLatin1String(GlossaryIndexAddress)));
     ASSERT_TRUE(test::LoadsAfter(
-        view(), [&] { button("Forward")->trigger(); }, QLatin1String(GlossarySearchAddress)));
+        view(), [&] { tool("browserForward")->trigger(); }, QLatin1String(GlossarySearchAddress)));
     // Going back past the start is ignored.
-    button("Stop")->trigger();
-    button("Refresh")->trigger();
+    tool("browserStop")->trigger();
+    tool("browserRefresh")->trigger();
 
-    window->mnuOnline->trigger();
-    window->mnuVisit->trigger();
-    window->mnuUpdateSoftware->trigger();
-    QTest::mouseClick(window->Label61, Qt::LeftButton);
-    QTest::mouseClick(window->Label4, Qt::LeftButton);
-    QTest::mouseClick(window->lblCobrand, Qt::LeftButton);
-    QTest::mouseClick(window->lblFullBrand, Qt::LeftButton);
+    control<QAction>("onlineHelpAction")->trigger();
+    control<QAction>("homePageAction")->trigger();
+    control<QAction>("softwareUpdateAction")->trigger();
+    for (const char* label : {"homePageLink", "journalLink", "coBrandLink", "fullBrandLink"})
+        QTest::mouseClick(control<ClickableLabel>(label), Qt::LeftButton);
     const std::vector<QUrl> expected{QUrl(OnlineHelpAddress()), QUrl(HomePageAddress()), QUrl(DownloadPageAddress()),
                                      QUrl(HomePageAddress()),   QUrl(HomePageAddress()), QUrl(CoBrandAddress()),
                                      QUrl(FullBrandAddress())};
     EXPECT_EQ(test::recorder().openedUrls, expected);
-    window->mnuAbout->trigger();
+    control<QAction>("aboutAction")->trigger();
     EXPECT_EQ(moves, QStringList{"about"});
     QStringList captions;
-    for (QAction* action : window->mnuFile->actions() + window->mnuHelp->actions())
+    for (QAction* action : control<QMenu>("fileMenu")->actions() + control<QMenu>("helpMenu")->actions())
         captions << action->text();
     EXPECT_EQ(captions, QStringList({"&Update", "", "&Back", "", "E&xit", "&Online Help", "&Visit Us Online", "",
                                      "Check for Software &Update", "", "&About Software"}));
+    // The File menu's Back and Exit do what the buttons do.
+    control<QAction>("backAction")->trigger();
+    EXPECT_FALSE(window()->isVisible());
+    navigation().openGlossary();
+    control<QAction>("exitAction")->trigger();
+    EXPECT_EQ(moves, QStringList({"about", "launcher", "uncheck", "end"}));
 }
 
 TEST_F(GlossaryWindowTest, AClosedBrowserWindowReopensForADisplay) {
     openAndWait();
-    CurrentGlossaryWindow()->browser()->parentWidget()->close();
+    window()->browser()->parentWidget()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(CurrentGlossaryWindow()->browser(), nullptr);
+    ASSERT_EQ(window()->browser(), nullptr);
     choose(QStringLiteral("Cartomancy"));
-    panel()->cmdDisplay->click();
-    ASSERT_NE(CurrentGlossaryWindow()->browser(), nullptr);
+    button("displayButton")->click();
+    ASSERT_NE(window()->browser(), nullptr);
     EXPECT_TRUE(test::LoadsAfter(
         view(), [] {}, QStringLiteral("lumadex:glossary/cartomancy")));
-    EXPECT_TRUE(PendingLink.isEmpty()); // the opening used it
+    EXPECT_TRUE(window()->pendingLink().isEmpty()); // the opening used it
 }
 
 TEST_F(GlossaryWindowTest, APendingSearchEngineAddressWritesTheFormThenShowsTheBoxText) {
     openAndWait();
-    CurrentGlossaryWindow()->browser()->parentWidget()->close();
+    window()->browser()->parentWidget()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QString tricky = QStringLiteral("it's \"quoted\" </script> \\ ");
-    panel()->txtKey->setText(tricky);
-    PendingLink = QLatin1String(SearchEngineAddress);
-    CurrentGlossaryWindow()->showBrowser();
+    box()->setText(tricky);
+    window()->showEntry(QLatin1String(SearchEngineAddress));
     ASSERT_TRUE(test::LoadsAfter(
         view(), [] {}, QStringLiteral("lumadex:search")));
-    EXPECT_EQ(FormValue(view()->url(), QStringLiteral("q")), tricky.trimmed());
+    EXPECT_EQ(formValue(view()->url(), QStringLiteral("q")), tricky.trimmed());
 }
 
 } // namespace

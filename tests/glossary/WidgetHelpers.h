@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QVariant>
 
@@ -11,11 +12,21 @@ class QWebEngineView;
 
 namespace lumadex::test {
 
+// The child of `parent` with this objectName; fails the test (and gives nullptr) when there is none.
+template <typename T> T* Child(const QObject* parent, const char* name) {
+    T* child = parent ? parent->findChild<T*>(QLatin1String(name)) : nullptr;
+    EXPECT_NE(child, nullptr) << "no child named " << name;
+    return child;
+}
+
 // Runs `action`, then waits (on the view's loadFinished signal, at most 30 s) until the view has loaded, with
 // success, an address that starts with `prefix`. On failure it says which loads it saw.
 ::testing::AssertionResult LoadsAfter(QWebEngineView* view, const std::function<void()>& action, const QString& prefix);
 
 // The value of a script run in the view's current page (in an isolated world; the page's own scripts are off).
 QVariant Evaluate(QWebEngineView* view, const QString& script);
+
+// Runs the progress window through its ticks as soon as it is up, instead of waiting five seconds; counts them.
+void DriveProgressWindowWhenShown(int* ticks);
 
 } // namespace lumadex::test

@@ -1,7 +1,7 @@
-#include "glossary/GlossaryPage.h"
+#include "glossary/GlossaryWebPage.h"
 
-#include "glossary/EntryPages.h"
-#include "platform/ProgramFolder.h"
+#include "glossary/ShippedFiles.h"
+#include "glossary/core/EntryAddresses.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,26 +16,18 @@ namespace lumadex {
 
 namespace {
 
-// The real location of a path when it exists (links followed), else its cleaned absolute form.
-QString resolved(const QString& path) {
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
-}
-
-bool insideHelpFolder(const QUrl& url) {
-    if (!url.isLocalFile() || !url.host().isEmpty())
-        return false;
-    const QString help = resolved(ProgramFile(QStringLiteral("help")));
-    return resolved(url.toLocalFile()).startsWith(help + QLatin1Char('/'));
+QString helpFolder() {
+    return shippedEntrySources().helpFolder;
 }
 
 // The engine itself drops a page's links to javascript:, data:, file: or unknown kinds of address without a word.
 // This script of ours (in its own world, so the pages' ban on scripts does not touch it) turns such a click into
 // the page that says what was not opened. The view's own check (acceptNavigationRequest) stays the gate.
 QWebEngineScript linkGuard() {
-    const QString help =
-        QUrl::fromLocalFile(resolved(ProgramFile(QStringLiteral("help")))).toString() + QLatin1Char('/');
+    const QFileInfo folder(helpFolder());
+    const QString real =
+        folder.canonicalFilePath().isEmpty() ? QDir::cleanPath(folder.absoluteFilePath()) : folder.canonicalFilePath();
+    const QString help = QUrl::fromLocalFile(real).toString() + QLatin1Char('/');
     const QString refused = QLatin1String(RefusedAddress) + QStringLiteral("?address=");
     const QByteArray arguments = QJsonDocument(QJsonArray{help, refused}).toJson(QJsonDocument::Compact);
     QWebEngineScript script;
@@ -63,34 +55,29 @@ QWebEngineScript linkGuard() {
 
 } // namespace
 
-bool IsAllowedAddress(const QUrl& url) {
-    if (!url.isValid())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("lumadex") || scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-        return true;
-    return scheme == QLatin1String("file") && insideHelpFolder(url);
-}
-
-GlossaryPage::GlossaryPage(QWebEngineProfile* profile, QObject* parent)
+GlossaryWebPage::GlossaryWebPage(QWebEngineProfile* profile, QObject* parent)
     : QWebEnginePage(profile, parent) {
     // Never hand an address of an unknown kind (mailto:, ftp:...) to another program.
     settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
     scripts().insert(linkGuard());
 }
 
-bool GlossaryPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
-    if (IsAllowedAddress(url))
+bool GlossaryWebPage::allows(const QUrl& url) {
+    return isAllowedAddress(url, helpFolder());
+}
+
+bool GlossaryWebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
+    if (allows(url))
         return true;
     // A frame inside a page is simply left empty; the page itself is replaced by the explanation.
     if (isMainFrame) {
-        const QUrl explanation = RefusedPageAddress(url);
+        const QUrl explanation = refusedPageAddress(url);
         QTimer::singleShot(0, this, [this, explanation] { setUrl(explanation); });
     }
     return false;
 }
 
-QWebEnginePage* GlossaryPage::createWindow(WebWindowType) {
+QWebEnginePage* GlossaryWebPage::createWindow(WebWindowType) {
     // Links meant for a new window open in the one view the glossary has.
     return this;
 }

@@ -1,8 +1,9 @@
-#include "WebViewHelpers.h"
+#include "WidgetHelpers.h"
 
 #include "glossary/EntryScheme.h"
+#include "glossary/UpdateProgressDialog.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QRegularExpression>
@@ -60,6 +61,20 @@ QVariant Evaluate(QWebEngineView* view, const QString& script) {
     if (!done)
         loop.exec();
     return result;
+}
+
+void DriveProgressWindowWhenShown(int* ticks) {
+    QTimer::singleShot(0, [ticks] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<UpdateProgressDialog*>(widget);
+            if (!progress || !progress->isVisible())
+                continue;
+            while (progress->isVisible() && *ticks < 100) {
+                progress->advance();
+                ++*ticks;
+            }
+        }
+    });
 }
 
 } // namespace lumadex::test

@@ -1,9 +1,10 @@
 // What the lumadex: scheme serves from a small fixture program folder.
-#include "glossary/EntryPages.h"
+#include "data/Database.h"
+#include "glossary/core/EntryAddresses.h"
+#include "glossary/core/EntryPages.h"
 
 #include "Fixtures.h"
 #include "GlossaryFixture.h"
-#include "TestPlatform.h"
 
 #include <QFile>
 #include <QImage>
@@ -13,16 +14,17 @@
 namespace lumadex {
 namespace {
 
-class EntrySchemeTest : public ::testing::Test {
+class EntryPagesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        test::InstallRecordingPlatform();
-        test::BuildFixtureProgramFolder(folder.path());
-    }
+    void SetUp() override { test::BuildFixtureProgramFolder(folder.path()); }
+    EntryReply serve(const QString& address) const { return serveEntry(QUrl(address), sources); }
+
     test::TempProgramFolder folder;
+    const EntrySources sources{folder.file(QStringLiteral("tarot.dll")), folder.file(QStringLiteral("learn.dll")),
+                               folder.file(QStringLiteral("help"))};
 };
 
-TEST_F(EntrySchemeTest, ServesPagesStylesheetPicturesAndGeneratedPagesWithTheirTypes) {
+TEST_F(EntryPagesTest, ServesPagesStylesheetPicturesAndGeneratedPagesWithTheirTypes) {
     const QByteArray html = "text/html; charset=utf-8";
     const struct {
         const char* address;
@@ -45,9 +47,10 @@ TEST_F(EntrySchemeTest, ServesPagesStylesheetPicturesAndGeneratedPagesWithTheirT
         {"lumadex:search?q=CARDS+ten", html, true, "<a href=\"lumadex:glossary/celtic-cross\">Celtic Cross</a>"},
         {"lumadex:search?q=%22%3E%3Cb%3E", html, true, "No entry holds every word of &ldquo;&quot;&gt;&lt;b&gt;"},
         {"lumadex:refused?address=javascript%3Aalert(1)", html, true, "<code>javascript:alert(1)</code>"},
+        {"https://example.org/", html, false, "Page not found"},
     };
     for (const auto& c : cases) {
-        const EntryReply reply = ServeEntry(QUrl(QString::fromUtf8(c.address)));
+        const EntryReply reply = serve(QString::fromUtf8(c.address));
         EXPECT_EQ(reply.mimeType, c.mimeType) << c.address;
         EXPECT_EQ(reply.found, c.found) << c.address;
         EXPECT_TRUE(reply.body.contains(c.contains)) << c.address << "\n" << reply.body.left(2000).constData();
@@ -57,8 +60,10 @@ TEST_F(EntrySchemeTest, ServesPagesStylesheetPicturesAndGeneratedPagesWithTheirT
     }
 }
 
-TEST_F(EntrySchemeTest, IndexListsEveryTermInTableOrderAndLinksOnlyWhatTheViewMayOpen) {
-    const QByteArray index = ServeEntry(QUrl(QLatin1String(GlossaryIndexAddress))).body;
+TEST_F(EntryPagesTest, IndexListsEveryTermInTableOrderAndLinksOnlyWhatTheViewMayOpen) {
+    test::AddTerm(sources.glossary, QStringLiteral("Help"),
+                  QUrl::fromLocalFile(folder.file(QStringLiteral("help/index.html"))).toString());
+    const QByteArray index = serve(QLatin1String(GlossaryIndexAddress)).body;
     qsizetype last = -1;
     for (const QString& term : test::FixtureTerms()) {
         const qsizetype at = index.indexOf(">" + term.toUtf8() + "<");
@@ -67,24 +72,33 @@ TEST_F(EntrySchemeTest, IndexListsEveryTermInTableOrderAndLinksOnlyWhatTheViewMa
     }
     EXPECT_TRUE(index.contains("<li>Trick Link</li>"));
     EXPECT_FALSE(index.contains("data:text/html"));
+    EXPECT_TRUE(index.contains("/help/index.html\">Help</a>")) << "our own help pages are linked";
 
-    const QByteArray found = ServeEntry(QUrl(QStringLiteral("lumadex:search?q=cards"))).body;
+    const QByteArray found = serve(QStringLiteral("lumadex:search?q=cards")).body;
     EXPECT_TRUE(found.contains("5 entries hold every word of"));
     EXPECT_FALSE(found.contains(">Querent<"));
 }
 
-TEST_F(EntrySchemeTest, PictureIsThePngStoredForTheCard) {
-    const EntryReply reply = ServeEntry(QUrl(QStringLiteral("lumadex:card/1")));
+TEST_F(EntryPagesTest, PictureIsThePngStoredForTheCard) {
+    const EntryReply reply = serve(QStringLiteral("lumadex:card/1"));
     EXPECT_EQ(QImage::fromData(reply.body, "PNG").size(), QSize(40, 70));
 }
 
-TEST_F(EntrySchemeTest, AMissingOrBrokenGlossaryGivesAPageNotAFailure) {
-    QFile::remove(folder.file(QStringLiteral("tarot.dll")));
-    for (const char* address : {"lumadex:glossary/index", "lumadex:search?q=cups", "lumadex:glossary/cups"}) {
-        const EntryReply reply = ServeEntry(QUrl(QString::fromUtf8(address)));
+TEST_F(EntryPagesTest, AMissingOrBrokenGlossaryGivesAPageNotAFailure) {
+    QFile::remove(sources.glossary);
+    QFile::remove(sources.cards);
+    for (const char* address :
+         {"lumadex:glossary/index", "lumadex:search?q=cups", "lumadex:glossary/cups", "lumadex:card/1"}) {
+        const EntryReply reply = serve(QString::fromUtf8(address));
         EXPECT_FALSE(reply.found) << address;
         EXPECT_TRUE(reply.body.contains("Page not found")) << address;
     }
+}
+
+TEST_F(EntryPagesTest, AGlossaryWithoutPagesStillListsItsTerms) {
+    Database(sources.glossary).exec("DROP TABLE pages");
+    EXPECT_TRUE(serve(QLatin1String(GlossaryIndexAddress)).body.contains(">Querent</a>"));
+    EXPECT_FALSE(serve(QStringLiteral("lumadex:glossary/querent")).found);
 }
 
 } // namespace

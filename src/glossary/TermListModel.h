@@ -6,7 +6,7 @@ namespace lumadex {
 
 // The term list's model: one read-only column headed "Keywords". A whole list is swapped in with one reset, so
 // tens of thousands of terms fill the view at once.
-class KeywordListModel : public QStringListModel {
+class TermListModel : public QStringListModel {
     Q_OBJECT
 public:
     using QStringListModel::QStringListModel;

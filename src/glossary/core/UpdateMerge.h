@@ -10,7 +10,7 @@ struct UpdateResult {
         NothingToUpdate, // the file did not open, has no tarot table, or the table is empty
         WrongFile,       // a row not marked "astro" stopped the merge; the rows before it stay merged
         MissingField,    // the update's tarot table has no Key or no Link field: nothing was read
-        GlossaryFailed,  // tarot.dll could not be read or written: nothing was added
+        GlossaryFailed,  // the glossary could not be read or written: nothing was added
     };
     Outcome outcome = Outcome::NothingToUpdate;
     int added = 0;
@@ -18,8 +18,10 @@ struct UpdateResult {
 };
 
 // Adds to the glossary at `glossaryPath` every row of the update file whose Link it does not know yet, marked
-// "astro", with the entry page of that Link when the update file carries one. One transaction: committed when the
-// merge stops (at the end or at a wrongly marked row), rolled back on any failure of the glossary.
-UpdateResult MergeGlossaryUpdate(const QString& updatePath, const QString& glossaryPath);
+// "astro", with the entry page of that Link when the update file carries one. A row without a Names field counts as
+// marked; a row whose Names is anything but "astro" (null included) stops the merge there. One transaction over one
+// set of the glossary's links: committed when the merge stops (at the end or at a wrongly marked row), rolled back on
+// any failure of the glossary. The update file is only read, and only through bound values.
+UpdateResult mergeGlossaryUpdate(const QString& updatePath, const QString& glossaryPath);
 
 } // namespace lumadex

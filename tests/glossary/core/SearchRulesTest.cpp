@@ -1,10 +1,8 @@
 // The matching rules, the address rules and the small text functions of the glossary, by tables.
-#include "glossary/EntryPages.h"
-#include "glossary/GeneratedPages.h"
-#include "glossary/GlossaryPage.h"
-#include "glossary/WebSearch.h"
-#include "glossary/Glossary.h"
-#include "platform/ProgramFolder.h"
+#include "glossary/core/EntryAddresses.h"
+#include "glossary/core/GeneratedPages.h"
+#include "glossary/core/PageText.h"
+#include "glossary/core/SearchRules.h"
 
 #include "Fixtures.h"
 
@@ -22,7 +20,7 @@ TEST(StripWildcards, RemovesEveryAsteriskAndKeepsTheRest) {
     } cases[] = {{"", ""},      {"*", ""}, {"***", ""}, {"*cup*", "cup"}, {"c*up", "cup"}, {" a * b ", " a  b "},
                  {"cup", "cup"}};
     for (const auto& c : cases)
-        EXPECT_EQ(StripWildcards(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+        EXPECT_EQ(stripWildcards(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
 }
 
 const QStringList Keys{QStringLiteral("Major Arcana"),
@@ -43,54 +41,54 @@ struct MatchCase {
 TEST(MatchingKeys, PrefixAndSubstringRulesKeepTableOrder) {
     const MatchCase cases[] = {
         // Prefix: trimmed, any case, only at the start; a key shorter than the text never matches.
-        {SearchMode::Exact, "maj", {"Major Arcana", "Major Arcana"}},
-        {SearchMode::Exact, "  MAJOR  ", {"Major Arcana", "Major Arcana"}},
-        {SearchMode::Exact, "arcana", {}},
-        {SearchMode::Exact, "arcs", {}},
-        {SearchMode::Exact, "étoile", {"ÉTOILE"}},
-        {SearchMode::Exact, "   ", Keys},
+        {SearchMode::Prefix, "maj", {"Major Arcana", "Major Arcana"}},
+        {SearchMode::Prefix, "  MAJOR  ", {"Major Arcana", "Major Arcana"}},
+        {SearchMode::Prefix, "arcana", {}},
+        {SearchMode::Prefix, "arcs", {}},
+        {SearchMode::Prefix, "étoile", {"ÉTOILE"}},
+        {SearchMode::Prefix, "   ", Keys},
         // Substring: asterisks dropped anywhere, spaces kept, letter case ignored.
-        {SearchMode::WildCard, "arcana", {"Major Arcana", "Minor Arcana", "Major Arcana"}},
-        {SearchMode::WildCard, "*ARCANA*", {"Major Arcana", "Minor Arcana", "Major Arcana"}},
-        {SearchMode::WildCard, "card ", {"Card of the Day"}},
-        {SearchMode::WildCard, "c*ard", {"Card of the Day", "Court Cards"}},
-        {SearchMode::WildCard, " cards", {"Court Cards"}},
-        {SearchMode::WildCard,
+        {SearchMode::Wildcard, "arcana", {"Major Arcana", "Minor Arcana", "Major Arcana"}},
+        {SearchMode::Wildcard, "*ARCANA*", {"Major Arcana", "Minor Arcana", "Major Arcana"}},
+        {SearchMode::Wildcard, "card ", {"Card of the Day"}},
+        {SearchMode::Wildcard, "c*ard", {"Card of the Day", "Court Cards"}},
+        {SearchMode::Wildcard, " cards", {"Court Cards"}},
+        {SearchMode::Wildcard,
          "*",
          {"Major Arcana", "Minor Arcana", "Card of the Day", "Court Cards", "ÉTOILE", "Arc", "Major Arcana"}},
-        {SearchMode::WildCard, "rc", {"Major Arcana", "Minor Arcana", "Arc", "Major Arcana"}},
-        {SearchMode::Google, "arc", {}},
+        {SearchMode::Wildcard, "rc", {"Major Arcana", "Minor Arcana", "Arc", "Major Arcana"}},
+        {SearchMode::Web, "arc", {}},
     };
     for (const MatchCase& c : cases)
-        EXPECT_EQ(MatchingKeys(Keys, c.mode, QString::fromUtf8(c.text)), c.expected)
+        EXPECT_EQ(matchingKeys(Keys, c.mode, QString::fromUtf8(c.text)), c.expected)
             << int(c.mode) << " '" << c.text << "'";
-    EXPECT_TRUE(PrefixMatches(QStringLiteral("Celtic Cross"), QStringLiteral("CELT")));
-    EXPECT_FALSE(SubstringMatches(QStringLiteral("Celtic Cross"), QStringLiteral("cross ")));
+    EXPECT_TRUE(prefixMatches(QStringLiteral("Celtic Cross"), QStringLiteral("CELT")));
+    EXPECT_FALSE(substringMatches(QStringLiteral("Celtic Cross"), QStringLiteral("cross ")));
 }
 
 TEST(LookUpLink, FirstKeyEqualIgnoringCaseElseTheTextItself) {
     const std::vector<GlossaryTerm> terms{{QStringLiteral("Cups"), QStringLiteral("lumadex:glossary/cups")},
                                           {QStringLiteral("CUPS"), QStringLiteral("lumadex:glossary/second")},
                                           {QStringLiteral("Wands"), QStringLiteral("https://example.org/wands")}};
-    EXPECT_EQ(LookUpLink(terms, QStringLiteral("cups")), QStringLiteral("lumadex:glossary/cups"));
-    EXPECT_EQ(LookUpLink(terms, QStringLiteral("wANDS")), QStringLiteral("https://example.org/wands"));
-    EXPECT_EQ(LookUpLink(terms, QStringLiteral("swords")), QStringLiteral("swords"));
-    EXPECT_EQ(LookUpLink({}, QStringLiteral("Cups")), QStringLiteral("Cups"));
+    EXPECT_EQ(lookUpLink(terms, QStringLiteral("cups")), QStringLiteral("lumadex:glossary/cups"));
+    EXPECT_EQ(lookUpLink(terms, QStringLiteral("wANDS")), QStringLiteral("https://example.org/wands"));
+    EXPECT_EQ(lookUpLink(terms, QStringLiteral("swords")), QStringLiteral("swords"));
+    EXPECT_EQ(lookUpLink({}, QStringLiteral("Cups")), QStringLiteral("Cups"));
 }
 
 TEST(Addresses, TextsThatAreNoAddressOpenTheGlossarySearch) {
-    EXPECT_EQ(AddressFromText(QStringLiteral("lumadex:glossary/cups")), QUrl(QStringLiteral("lumadex:glossary/cups")));
-    EXPECT_EQ(AddressFromText(QStringLiteral("https://example.org/a b")).scheme(), QStringLiteral("https"));
-    EXPECT_EQ(AddressFromText(QStringLiteral("javascript:alert(1)")).scheme(), QStringLiteral("javascript"));
+    EXPECT_EQ(addressFromText(QStringLiteral("lumadex:glossary/cups")), QUrl(QStringLiteral("lumadex:glossary/cups")));
+    EXPECT_EQ(addressFromText(QStringLiteral("https://example.org/a b")).scheme(), QStringLiteral("https"));
+    EXPECT_EQ(addressFromText(QStringLiteral("javascript:alert(1)")).scheme(), QStringLiteral("javascript"));
     for (const char* text : {"celtic cross", "*", "c++ & more", "The Fool: card", ""}) {
-        const QUrl url = AddressFromText(QString::fromUtf8(text));
+        const QUrl url = addressFromText(QString::fromUtf8(text));
         EXPECT_EQ(url.toString(QUrl::RemoveQuery), QLatin1String(GlossarySearchAddress)) << text;
-        EXPECT_EQ(FormValue(url, QStringLiteral("q")), QString::fromUtf8(text)) << text;
+        EXPECT_EQ(formValue(url, QStringLiteral("q")), QString::fromUtf8(text)) << text;
     }
     // As a browser submits a form: "+" is a space, "%2B" a plus sign.
-    EXPECT_EQ(FormValue(QUrl(QStringLiteral("lumadex:search?x=1&q=c%2B%2B+cards")), QStringLiteral("q")),
+    EXPECT_EQ(formValue(QUrl(QStringLiteral("lumadex:search?x=1&q=c%2B%2B+cards")), QStringLiteral("q")),
               QStringLiteral("c++ cards"));
-    EXPECT_EQ(FormValue(QUrl(QStringLiteral("lumadex:search")), QStringLiteral("q")), QString());
+    EXPECT_EQ(formValue(QUrl(QStringLiteral("lumadex:search")), QStringLiteral("q")), QString());
 }
 
 TEST(Addresses, TheWebViewFollowsOnlyOurPagesTheWebAndOurHelp) {
@@ -118,23 +116,24 @@ TEST(Addresses, TheWebViewFollowsOnlyOurPagesTheWebAndOurHelp) {
         {QStringLiteral("about:blank"), false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IsAllowedAddress(QUrl(c.address)), c.allowed) << c.address.toStdString();
+        EXPECT_EQ(isAllowedAddress(QUrl(c.address), folder.file(QStringLiteral("help"))), c.allowed)
+            << c.address.toStdString();
 }
 
 TEST(WebSearchUrl, SearchesWithinAWebSiteOrForTheTermAlone) {
     const QString engine = QLatin1String(SearchEngineAddress);
-    EXPECT_EQ(WebSearchUrl(QStringLiteral("  major arcana "), QStringLiteral("https://lumadex.example/home")),
+    EXPECT_EQ(webSearchUrl(QStringLiteral("  major arcana "), QStringLiteral("https://lumadex.example/home")),
               QUrl(engine + QStringLiteral("?q=major%20arcana%20site%3Alumadex.example")));
-    EXPECT_EQ(WebSearchUrl(QStringLiteral("c++"), QStringLiteral("file:///opt/lumadex/help/index.html")),
+    EXPECT_EQ(webSearchUrl(QStringLiteral("c++"), QStringLiteral("file:///opt/lumadex/help/index.html")),
               QUrl(engine + QStringLiteral("?q=c%2B%2B")));
-    EXPECT_EQ(WebSearchUrl(QStringLiteral("   "), QStringLiteral("https://lumadex.example/")), QUrl(engine));
+    EXPECT_EQ(webSearchUrl(QStringLiteral("   "), QStringLiteral("https://lumadex.example/")), QUrl(engine));
 }
 
 TEST(PageText, TagsScriptsAndEntitiesLeaveOnlyReadableText) {
-    EXPECT_EQ(PlainTextOfPage(QStringLiteral("<h1>Cups</h1>\n<p>Water&nbsp;&amp; feeling&#33; &#x41;&mdash;"
+    EXPECT_EQ(plainTextOfPage(QStringLiteral("<h1>Cups</h1>\n<p>Water&nbsp;&amp; feeling&#33; &#x41;&mdash;"
                                              "<script>var x = 'hidden';</script><STYLE>p{}</STYLE></p>")),
               QStringLiteral("Cups Water & feeling! A\u2014"));
-    EXPECT_EQ(PlainTextOfPage(QStringLiteral("a &unknown; b")), QStringLiteral("a &unknown; b"));
+    EXPECT_EQ(plainTextOfPage(QStringLiteral("a &unknown; b")), QStringLiteral("a &unknown; b"));
 }
 
 TEST(PageText, FullTextSearchNeedsEveryWordInTermOrPage) {
@@ -149,20 +148,20 @@ TEST(PageText, FullTextSearchNeedsEveryWordInTermOrPage) {
             out << t.key;
         return out;
     };
-    EXPECT_EQ(keys(SearchEntries(terms, pages, QStringLiteral("AND"))), QStringList({"Cups", "Wands"}));
-    EXPECT_EQ(keys(SearchEntries(terms, pages, QStringLiteral("water  cups"))), QStringList({"Cups"}));
-    EXPECT_EQ(keys(SearchEntries(terms, pages, QStringLiteral("swords"))), QStringList({"Swords"}));
-    EXPECT_EQ(keys(SearchEntries(terms, pages, QStringLiteral("water fire"))), QStringList());
-    EXPECT_EQ(keys(SearchEntries(terms, pages, QStringLiteral("   "))), QStringList());
+    EXPECT_EQ(keys(searchEntries(terms, pages, QStringLiteral("AND"))), QStringList({"Cups", "Wands"}));
+    EXPECT_EQ(keys(searchEntries(terms, pages, QStringLiteral("water  cups"))), QStringList({"Cups"}));
+    EXPECT_EQ(keys(searchEntries(terms, pages, QStringLiteral("swords"))), QStringList({"Swords"}));
+    EXPECT_EQ(keys(searchEntries(terms, pages, QStringLiteral("water fire"))), QStringList());
+    EXPECT_EQ(keys(searchEntries(terms, pages, QStringLiteral("   "))), QStringList());
 }
 
 TEST(PageText, PolicyAndBaseGoAheadOfEverythingButTheDoctype) {
     const QByteArray policy = "<meta http-equiv=\"Content-Security-Policy\" content=\"script-src 'none'; "
                               "object-src 'none'\"><base href=\"lumadex:/\">";
-    const QByteArray withDoctype = PrepareServedPage("  <!DOCTYPE html><script>x()</script>");
+    const QByteArray withDoctype = prepareServedPage("  <!DOCTYPE html><script>x()</script>");
     EXPECT_TRUE(withDoctype.startsWith("  <!DOCTYPE html>" + policy)) << withDoctype.constData();
-    EXPECT_TRUE(PrepareServedPage("<script>x()</script><p>é</p>").startsWith(policy));
-    EXPECT_TRUE(PrepareServedPage("<p>é</p>").endsWith("<p>\xc3\xa9</p>"));
+    EXPECT_TRUE(prepareServedPage("<script>x()</script><p>é</p>").startsWith(policy));
+    EXPECT_TRUE(prepareServedPage("<p>é</p>").endsWith("<p>\xc3\xa9</p>"));
 }
 
 } // namespace

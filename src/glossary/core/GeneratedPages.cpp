@@ -1,7 +1,10 @@
-#include "glossary/GeneratedPages.h"
+#include "glossary/core/GeneratedPages.h"
 
-#include "glossary/EntryPages.h"
-#include "glossary/GlossaryPage.h"
+#include "glossary/core/EntryAddresses.h"
+
+#include <QStringList>
+
+#include <algorithm>
 
 namespace lumadex {
 
@@ -15,18 +18,18 @@ QString page(const QString& title, const QString& body) {
 }
 
 // A term linked to its entry. A link the web view would refuse is shown as plain text instead.
-QString termItem(const GlossaryTerm& term) {
-    const QUrl address = AddressFromText(term.link);
-    if (!IsAllowedAddress(address))
+QString termItem(const GlossaryTerm& term, const QString& helpFolder) {
+    const QUrl address = addressFromText(term.link);
+    if (!isAllowedAddress(address, helpFolder))
         return QStringLiteral("<li>%1</li>").arg(term.key.toHtmlEscaped());
     return QStringLiteral("<li><a href=\"%1\">%2</a></li>")
         .arg(QString::fromUtf8(address.toEncoded()).toHtmlEscaped(), term.key.toHtmlEscaped());
 }
 
-QString termList(const std::vector<GlossaryTerm>& terms) {
+QString termList(const std::vector<GlossaryTerm>& terms, const QString& helpFolder) {
     QString items;
     for (const GlossaryTerm& term : terms)
-        items += termItem(term) + QLatin1Char('\n');
+        items += termItem(term, helpFolder) + QLatin1Char('\n');
     return QStringLiteral("<ul class=\"terms\">\n%1</ul>\n").arg(items);
 }
 
@@ -45,7 +48,7 @@ QString backToIndex() {
 
 } // namespace
 
-QByteArray IndexPage(const std::vector<GlossaryTerm>& terms) {
+QByteArray indexPage(const std::vector<GlossaryTerm>& terms, const QString& helpFolder) {
     const QString intro = terms.empty() ? QStringLiteral("<p>The glossary holds no terms yet.</p>\n")
                           : terms.size() == 1
                               ? QStringLiteral("<p>One term. Choose it to read its entry.</p>\n")
@@ -54,11 +57,11 @@ QByteArray IndexPage(const std::vector<GlossaryTerm>& terms) {
         QStringLiteral("<p class=\"see-also\"><a href=\"%1\">Search the text of every entry</a></p>\n")
             .arg(QLatin1String(GlossarySearchAddress));
     return page(QStringLiteral("Glossary"),
-                QStringLiteral("<h1>Glossary of tarot terms</h1>\n") + intro + termList(terms) + search)
+                QStringLiteral("<h1>Glossary of tarot terms</h1>\n") + intro + termList(terms, helpFolder) + search)
         .toUtf8();
 }
 
-QByteArray SearchPage(const QString& query, const std::vector<GlossaryTerm>& hits) {
+QByteArray searchPage(const QString& query, const std::vector<GlossaryTerm>& hits, const QString& helpFolder) {
     QString body = QStringLiteral("<h1>Search the glossary</h1>\n<p>Find the entries whose text holds every word "
                                   "you type, in any letter case.</p>\n") +
                    searchForm(query);
@@ -73,12 +76,12 @@ QByteArray SearchPage(const QString& query, const std::vector<GlossaryTerm>& hit
             body += QStringLiteral("<p class=\"result\">%1 entries hold every word of %2:</p>\n")
                         .arg(hits.size())
                         .arg(quoted);
-        body += termList(hits);
+        body += termList(hits, helpFolder);
     }
     return page(QStringLiteral("Search the glossary"), body + backToIndex()).toUtf8();
 }
 
-QByteArray NotFoundPage(const QString& address) {
+QByteArray notFoundPage(const QString& address) {
     return page(QStringLiteral("Page not found"),
                 QStringLiteral("<h1>Page not found</h1>\n<p>The glossary has no page at <code>%1</code>.</p>\n")
                         .arg(address.toHtmlEscaped()) +
@@ -86,7 +89,7 @@ QByteArray NotFoundPage(const QString& address) {
         .toUtf8();
 }
 
-QByteArray RefusedPage(const QString& address) {
+QByteArray refusedPage(const QString& address) {
     return page(
                QStringLiteral("Address not opened"),
                QStringLiteral(
@@ -100,7 +103,7 @@ QByteArray RefusedPage(const QString& address) {
         .toUtf8();
 }
 
-std::vector<GlossaryTerm> SearchEntries(const std::vector<GlossaryTerm>& terms,
+std::vector<GlossaryTerm> searchEntries(const std::vector<GlossaryTerm>& terms,
                                         const QHash<QString, QString>& pageTexts, const QString& query) {
     const QStringList words = query.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     std::vector<GlossaryTerm> hits;
@@ -114,6 +117,24 @@ std::vector<GlossaryTerm> SearchEntries(const std::vector<GlossaryTerm>& terms,
             hits.push_back(term);
     }
     return hits;
+}
+
+QString searchFormPage() {
+    // The engine ignores the fields it does not know; they are kept so the form reads like every partner form.
+    return QStringLiteral(
+        "<center><form method=\"get\" action=\"https://duckduckgo.com/\" target=\"_top\">"
+        "<a href=\"https://duckduckgo.com/\"><img src=\"https://duckduckgo.com/favicon.ico\" border=\"0\" "
+        "alt=\"Google\" align=\"middle\"></a> "
+        "<input type=\"text\" name=\"q\" size=\"31\" maxlength=\"255\" value=\"\"> "
+        "<input type=\"submit\" name=\"sa\" value=\"Search\">"
+        "<input type=\"hidden\" name=\"client\" value=\"lumadex-glossary\">"
+        "<input type=\"hidden\" name=\"forid\" value=\"1\">"
+        "<input type=\"hidden\" name=\"ie\" value=\"ISO-8859-1\">"
+        "<input type=\"hidden\" name=\"oe\" value=\"ISO-8859-1\">"
+        "<input type=\"hidden\" name=\"cof\" value=\"GALT:#008000;GL:1;DIV:#336699;VLC:663399;AH:center;"
+        "BGC:FFFFFF;LBGC:336699;ALC:0000FF;LC:0000FF;T:000000;GFNT:0000FF;GIMP:0000FF;FORID:1;\">"
+        "<input type=\"hidden\" name=\"hl\" value=\"en\">"
+        "</form></center>");
 }
 
 } // namespace lumadex
