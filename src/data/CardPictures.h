@@ -29,9 +29,4 @@ void storeCardPicture(Database& db, qint64 cardId, QByteArrayView bytes);
 // when the file cannot be read or the row cannot be written; the stored picture is then unchanged.
 void storeCardPictureFile(Database& db, qint64 cardId, const QString& pictureFile);
 
-// For callers still reading through the record set (they move to CardStore): shows the picture held in
-// `fieldName` of the current row in `target`. On any failure `target` is cleared and the result is false.
-class Recordset;
-bool LoadPictureFromField(QImage& target, Recordset& recordset, const QString& fieldName);
-
 } // namespace lumadex
