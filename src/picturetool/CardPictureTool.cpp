@@ -1,6 +1,7 @@
 #include "picturetool/CardPictureTool.h"
 
 #include "data/CardPictures.h"
+#include "picturetool/PictureFile.h"
 #include "platform/Platform.h"
 #include "platform/Version.h"
 
@@ -158,28 +159,24 @@ void CardPictureTool::storePicture() {
     const QString file = platform().openFileName(this, dialog);
     if (file.isEmpty())
         return;
-    QByteArray bytes;
-    try {
-        bytes = readPictureFile(file);
-    } catch (const DbError&) {
-        // An unreadable file is no picture either.
-    }
-    const QImage image = decodePicture(bytes);
-    if (image.isNull()) {
-        platform().messageBox(this,
-                              QStringLiteral("%1 is not a picture that can be shown.\rNothing was stored.")
-                                  .arg(QFileInfo(file).fileName()),
-                              MsgIcon::Exclamation, MsgButtons::Ok);
+    const LoadedPicture picture = loadPictureFile(file);
+    if (!picture.usable()) {
+        const QString name = QFileInfo(file).fileName();
+        const QString why = picture.problem == LoadedPicture::Problem::NotPicture
+                                ? QStringLiteral("%1 is not a picture that can be shown.").arg(name)
+                                : QStringLiteral("%1: %2.").arg(name, picture.reason);
+        platform().messageBox(this, why + QStringLiteral("\rNothing was stored."), MsgIcon::Exclamation,
+                              MsgButtons::Ok);
         return;
     }
     try {
-        storeCardPicture(*m_database, currentCard().id, bytes);
+        storeCardPicture(*m_database, currentCard().id, picture.bytes);
     } catch (const DbError& error) {
         platform().messageBox(this, QStringLiteral("The picture could not be stored:\r%1").arg(error.message()),
                               MsgIcon::Exclamation, MsgButtons::Ok);
         return;
     }
-    showPicture(image);
+    showPicture(picture.image);
 }
 
 int CardPictureTool::writeKeywordRows(QString& failure) {

@@ -6,15 +6,20 @@
 
 namespace lumadex {
 
+// Card pictures are painted at 300x500 or 600x1000; a scan of a few megabytes is plenty. Larger files are refused
+// before a byte is read, so a stray disc image named "The Fool.png" cannot fill the memory or the database.
+inline constexpr qint64 MaxPictureFileBytes = 20'000'000;
+
 // An image file read for a card: its bytes and the picture they hold, or why it cannot be used.
 struct LoadedPicture {
     enum class Problem {
         None,
         CannotRead, // missing, no permission, or a read error
+        TooLarge,
         NotPicture, // read, but Qt cannot decode it
     };
     Problem problem = Problem::None;
-    QString reason; // for the maintainer, without the file's name: "not a picture that can be read"
+    QString reason; // for the maintainer, without the file's name: "larger than 20 MB (1.1 GB); not read"
     QByteArray bytes;
     QImage image;
 

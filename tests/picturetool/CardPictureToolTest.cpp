@@ -2,10 +2,12 @@
 
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "picturetool/PictureFile.h"
 
 #include "Fixtures.h"
 #include "TestPlatform.h"
 
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -175,6 +177,31 @@ TEST_F(CardPictureToolTest, AFileThatIsNoPictureOrNoCurrentCardWritesNothing) {
               QStringLiteral("There is no current card to take the picture.\rMove to a card with Next or Prev first."));
     EXPECT_EQ(test::recorder().dialogs.size(), 1u) << "no dialog without a card to give the picture to";
     EXPECT_TRUE(pictureOf(5).isNull());
+}
+
+TEST_F(CardPictureToolTest, AFileOverTheLimitIsRefusedUnreadAndTheCardKeepsItsPicture) {
+    makeFiveCards();
+    const QString huge = folder.file(QStringLiteral("huge.png"));
+    Tool tool;
+    ASSERT_TRUE(tool.window.openCards(database));
+    tool.next->click();
+    // Sparse files: a real picture at the start, then nothing but length.
+    for (const qint64 size : {MaxPictureFileBytes + 1, qint64(1'100'000'000)}) {
+        SCOPED_TRACE(size);
+        test::recorder().messages.clear();
+        test::WriteBytes(huge, png(Qt::blue));
+        ASSERT_TRUE(QFile::resize(huge, size));
+        test::recorder().openAnswers.push_back(huge);
+        tool.selectPicture->click();
+
+        ASSERT_EQ(test::recorder().messages.size(), 1u);
+        const QString text = test::recorder().messages[0].text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("huge.png: larger than 20 MB (")) &&
+                    text.endsWith(QStringLiteral("\rNothing was stored.")))
+            << text.toStdString();
+        EXPECT_EQ(pictureOf(2), png(Qt::red));
+        EXPECT_EQ(tool.shownColour(), QColor(Qt::red).rgb());
+    }
 }
 
 TEST_F(CardPictureToolTest, KeywordRowsAreSevenPerCardAndPagingStartsAgainAtTheFirstCard) {

@@ -3,6 +3,7 @@
 #include "data/CardPictures.h"
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "picturetool/PictureFile.h"
 
 #include "Fixtures.h"
 
@@ -121,6 +122,26 @@ TEST_F(PictureImportTest, StoresEveryMatchedFileAndReportsTheExtraFileAndTheCard
               (QStringList{QStringLiteral("Stored 2 card pictures in %1.").arg(database),
                            QStringLiteral("Not used: Queen of Hearts.png: no card has this name or ID"),
                            QStringLiteral("No picture file for card 3 (The High Priestess)")}));
+}
+
+TEST_F(PictureImportTest, AFileOverTheLimitIsNeverReadAndTheCardKeepsItsPicture) {
+    // Sparse files: a real picture at the start, then nothing but length, so no test writes a gigabyte.
+    for (const qint64 size : {MaxPictureFileBytes + 1, qint64(1'100'000'000)}) {
+        SCOPED_TRACE(size);
+        const QByteArray fool = png(Qt::yellow);
+        test::WriteBytes(scan("the_fool.png"), fool);
+        test::WriteBytes(scan("The High Priestess.png"), png(Qt::cyan));
+        ASSERT_TRUE(QFile::resize(scan("The High Priestess.png"), size));
+
+        const PictureImportResult result = importPictureFolder(database, pictures);
+        ASSERT_TRUE(result.stored) << result.error.toStdString();
+        EXPECT_EQ(pictureOf(1), fool) << "the other cards are stored";
+        EXPECT_EQ(pictureOf(3), QByteArray("\x01\x02")) << "the card keeps the picture it had";
+        ASSERT_EQ(result.plan.unusedFiles.size(), 1);
+        EXPECT_TRUE(
+            result.plan.unusedFiles[0].startsWith(QStringLiteral("The High Priestess.png: larger than 20 MB (")))
+            << result.plan.unusedFiles[0].toStdString();
+    }
 }
 
 TEST_F(PictureImportTest, AFailingWriteStoresNothingAtAll) {
