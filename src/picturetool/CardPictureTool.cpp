@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <exception>
 
 namespace lumadex {
 
@@ -76,11 +77,21 @@ void CardPictureTool::buildControls() {
 }
 
 void CardPictureTool::connectHandlers() {
-    connect(m_nextButton, &QPushButton::clicked, this, &CardPictureTool::showNextCard);
-    connect(m_previousButton, &QPushButton::clicked, this, &CardPictureTool::showPreviousCard);
-    connect(m_selectPictureButton, &QPushButton::clicked, this, &CardPictureTool::storePicture);
-    connect(m_keywordRowsButton, &QPushButton::clicked, this, &CardPictureTool::addKeywordRows);
+    connect(m_nextButton, &QPushButton::clicked, this, [this] { runHandler(&CardPictureTool::showNextCard); });
+    connect(m_previousButton, &QPushButton::clicked, this, [this] { runHandler(&CardPictureTool::showPreviousCard); });
+    connect(m_selectPictureButton, &QPushButton::clicked, this, [this] { runHandler(&CardPictureTool::storePicture); });
+    connect(m_keywordRowsButton, &QPushButton::clicked, this, [this] { runHandler(&CardPictureTool::addKeywordRows); });
     // The button labelled "Command1" does nothing.
+}
+
+void CardPictureTool::runHandler(void (CardPictureTool::*handler)()) {
+    // A failure no handler foresaw is said in words; it must never end the tool with the maintainer's work.
+    try {
+        (this->*handler)();
+    } catch (const std::exception& error) {
+        platform().messageBox(this, QStringLiteral("That did not work:\r%1").arg(QString::fromUtf8(error.what())),
+                              MsgIcon::Critical, MsgButtons::Ok);
+    }
 }
 
 bool CardPictureTool::openCards(const QString& databasePath) {

@@ -32,6 +32,8 @@ private:
 
     void buildControls();
     void connectHandlers();
+    // Runs the handler of a click, catching whatever it throws.
+    void runHandler(void (CardPictureTool::*handler)());
     void showNextCard();
     void showPreviousCard();
     void storePicture();

@@ -14,7 +14,7 @@ inline constexpr qint64 MaxPictureFileBytes = 20'000'000;
 struct LoadedPicture {
     enum class Problem {
         None,
-        CannotRead, // missing, no permission, or a read error
+        CannotRead, // missing, a folder, a pipe or device, no permission, or a read error
         TooLarge,
         NotPicture, // read, but Qt cannot decode it
     };
@@ -26,7 +26,12 @@ struct LoadedPicture {
     bool usable() const { return problem == Problem::None; }
 };
 
-// Reads the image file at `path` and decodes its bytes. A picture is only stored from bytes that decoded, so the
+// Why an entry of file type `mode` (the st_mode of stat) cannot be a picture file: a folder, a pipe, a socket or a
+// device. Empty for a regular file. Only regular files are opened: a pipe named "x.png" would block its reader.
+QString whyNotARegularFile(quint32 mode);
+
+// Reads the image file at `path` and decodes its bytes. Only a regular file is opened, without blocking, and only
+// when its size is within the limit. A picture is only stored from bytes that decoded, so the
 // caller stores `bytes` exactly when usable().
 LoadedPicture loadPictureFile(const QString& path);
 

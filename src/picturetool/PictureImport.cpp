@@ -75,10 +75,8 @@ std::optional<std::vector<FolderEntry>> listFolder(const QString& folder, QStrin
             entry.problem = QStringLiteral("the name is not UTF-8, so it names no card");
         } else if (::fstatat(::dirfd(dir.get()), raw.constData(), &status, 0) != 0) {
             entry.problem = QStringLiteral("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
-        } else if (S_ISDIR(status.st_mode)) {
-            entry.problem = QStringLiteral("a folder, not a file");
-        } else if (!S_ISREG(status.st_mode)) {
-            entry.problem = QStringLiteral("not a regular file (a pipe, socket or device)");
+        } else {
+            entry.problem = whyNotARegularFile(status.st_mode);
         }
         entries.push_back(std::move(entry));
     }

@@ -7,12 +7,15 @@
 #include "Fixtures.h"
 #include "TestPlatform.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace lumadex;
 
@@ -177,6 +180,33 @@ TEST_F(CardPictureToolTest, AFileThatIsNoPictureOrNoCurrentCardWritesNothing) {
               QStringLiteral("There is no current card to take the picture.\rMove to a card with Next or Prev first."));
     EXPECT_EQ(test::recorder().dialogs.size(), 1u) << "no dialog without a card to give the picture to";
     EXPECT_TRUE(pictureOf(5).isNull());
+}
+
+TEST_F(CardPictureToolTest, OnlyARegularFileIsOpenedAndAnythingElseIsNamedInWords) {
+    makeFiveCards();
+    ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("scans.png"))));
+    // Opening a pipe for reading waits for a writer that never comes.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.file(QStringLiteral("x.png"))).constData(), 0644), 0);
+    Tool tool;
+    ASSERT_TRUE(tool.window.openCards(database));
+    tool.next->click();
+
+    const struct {
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {"scans.png", "scans.png: a folder, not a file.\rNothing was stored."},
+        {"gone.png", "gone.png: cannot be read: No such file or directory.\rNothing was stored."},
+        {"x.png", "x.png: not a regular file (a pipe, socket or device).\rNothing was stored."},
+    };
+    for (const auto& c : cases) {
+        test::recorder().messages.clear();
+        test::recorder().openAnswers.push_back(folder.file(QLatin1String(c.file)));
+        tool.selectPicture->click();
+        ASSERT_EQ(test::recorder().messages.size(), 1u) << c.file;
+        EXPECT_EQ(test::recorder().messages[0].text.toStdString(), c.message);
+        EXPECT_EQ(pictureOf(2), png(Qt::red)) << c.file;
+    }
 }
 
 TEST_F(CardPictureToolTest, AFileOverTheLimitIsRefusedUnreadAndTheCardKeepsItsPicture) {
