@@ -19,17 +19,13 @@ int usage(QTextStream& out) {
     return 2;
 }
 
-// 0: every card has its picture and every file was used; 1: nothing was stored; 3: stored, with the files or
-// cards listed that were left out.
 int importFolder(const QString& folder) {
     QTextStream out(stdout);
     const QString database = lumadex::ProgramFile(QStringLiteral("learn.dll"));
     const lumadex::PictureImportResult result = lumadex::importPictureFolder(database, folder);
     for (const QString& line : lumadex::pictureImportReport(result, database))
         out << line << '\n';
-    if (!result.stored)
-        return 1;
-    return result.plan.unusedFiles.isEmpty() && result.plan.cardsWithoutFile.empty() ? 0 : 3;
+    return lumadex::pictureImportExitStatus(result);
 }
 
 } // namespace

@@ -173,12 +173,25 @@ PictureImportResult importPictureFolder(const QString& databasePath, const QStri
 QStringList pictureImportReport(const PictureImportResult& result, const QString& databasePath) {
     if (!result.stored)
         return {QStringLiteral("Nothing was stored in %1: %2").arg(databasePath, result.error)};
-    QStringList lines{QStringLiteral("Stored %1 card pictures in %2.").arg(result.picturesStored).arg(databasePath)};
+    QStringList lines;
+    if (result.picturesStored == 0)
+        lines << QStringLiteral("Nothing was stored in %1: no file in the folder is a picture of a card.")
+                     .arg(databasePath);
+    else if (result.picturesStored == 1)
+        lines << QStringLiteral("Stored 1 card picture in %1.").arg(databasePath);
+    else
+        lines << QStringLiteral("Stored %1 card pictures in %2.").arg(result.picturesStored).arg(databasePath);
     for (const QString& file : result.plan.unusedFiles)
         lines << QStringLiteral("Not used: ") + file;
     for (const CardEntry& card : result.plan.cardsWithoutFile)
         lines << QStringLiteral("No picture file for card %1").arg(describe(card));
     return lines;
+}
+
+int pictureImportExitStatus(const PictureImportResult& result) {
+    if (!result.stored || result.picturesStored == 0)
+        return 1;
+    return result.plan.unusedFiles.isEmpty() && result.plan.cardsWithoutFile.empty() ? 0 : 3;
 }
 
 } // namespace lumadex

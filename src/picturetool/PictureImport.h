@@ -57,4 +57,8 @@ PictureImportResult importPictureFolder(const QString& databasePath, const QStri
 // The report for the maintainer, one line each: what was stored, every file not used, every card left without one.
 QStringList pictureImportReport(const PictureImportResult& result, const QString& databasePath);
 
+// The tool's exit status: 0 every card has its picture and every file was used; 1 nothing was stored; 3 stored,
+// with files or cards listed that were left out.
+int pictureImportExitStatus(const PictureImportResult& result);
+
 } // namespace lumadex

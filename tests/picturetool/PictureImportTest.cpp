@@ -124,6 +124,37 @@ TEST_F(PictureImportTest, StoresEveryMatchedFileAndReportsTheExtraFileAndTheCard
                            QStringLiteral("No picture file for card 3 (The High Priestess)")}));
 }
 
+TEST_F(PictureImportTest, TheFirstLineAndTheExitStatusSayHowMuchWasStored) {
+    const struct {
+        QStringList files;
+        const char* firstLine; // %1: the database
+        int exitStatus;
+    } cases[] = {
+        {{}, "Nothing was stored in %1: no file in the folder is a picture of a card.", 1},
+        {{QStringLiteral("notes.txt"), QStringLiteral("Queen of Hearts.png")},
+         "Nothing was stored in %1: no file in the folder is a picture of a card.",
+         1},
+        {{QStringLiteral("1.png")}, "Stored 1 card picture in %1.", 3},
+        {{QStringLiteral("1.png"), QStringLiteral("2.png")}, "Stored 2 card pictures in %1.", 3},
+        {{QStringLiteral("1.png"), QStringLiteral("2.png"), QStringLiteral("3.png")},
+         "Stored 3 card pictures in %1.",
+         0},
+    };
+    int number = 0;
+    for (const auto& c : cases) {
+        const QString scans = folder.file(QStringLiteral("case%1").arg(++number));
+        ASSERT_TRUE(QDir().mkpath(scans));
+        for (const QString& file : c.files)
+            test::WriteBytes(scans + QLatin1Char('/') + file, png(Qt::gray));
+
+        const PictureImportResult result = importPictureFolder(database, scans);
+        EXPECT_EQ(pictureImportReport(result, database).value(0).toStdString(),
+                  QString::fromLatin1(c.firstLine).arg(database).toStdString());
+        EXPECT_EQ(pictureImportExitStatus(result), c.exitStatus) << "case " << number;
+    }
+    EXPECT_EQ(pictureImportExitStatus(importPictureFolder(folder.file(QStringLiteral("missing.dll")), pictures)), 1);
+}
+
 TEST_F(PictureImportTest, AFileOverTheLimitIsNeverReadAndTheCardKeepsItsPicture) {
     // Sparse files: a real picture at the start, then nothing but length, so no test writes a gigabyte.
     for (const qint64 size : {MaxPictureFileBytes + 1, qint64(1'100'000'000)}) {
