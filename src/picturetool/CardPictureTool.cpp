@@ -216,10 +216,19 @@ int CardPictureTool::writeKeywordRows(QString& failure) {
         failure = QStringLiteral("Keyword row %1 (card %2) could not be written:\r%3")
                       .arg(counter)
                       .arg(card)
-                      .arg(error.message());
+                      .arg(hasKeywordRow(counter) ? QStringLiteral("tblKeywords already holds a keyword row with Id "
+                                                                   "%1, so the keywords exist already.")
+                                                        .arg(counter)
+                                                  : error.message());
     }
     transaction.commit();
     return written;
+}
+
+bool CardPictureTool::hasKeywordRow(int id) {
+    Statement query(*m_database, "SELECT 1 FROM tblKeywords WHERE Id=?");
+    query.bind(1, id);
+    return query.next();
 }
 
 void CardPictureTool::addKeywordRows() {

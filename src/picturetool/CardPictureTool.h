@@ -45,6 +45,7 @@ private:
     void showPicture(const QImage& image);
     // Adds the 546 rows; gives the number written, and the reason it stopped early in `failure`.
     int writeKeywordRows(QString& failure);
+    bool hasKeywordRow(int id);
 
     QLabel* m_cardName = nullptr;
     QLabel* m_picture = nullptr;

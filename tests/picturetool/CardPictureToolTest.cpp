@@ -277,9 +277,11 @@ TEST_F(CardPictureToolTest, KeywordRowsStopAtTheFirstRowThatCannotBeWrittenAndKe
     ASSERT_EQ(test::recorder().messages.size(), 1u);
     const QString text = test::recorder().messages[0].text;
     EXPECT_EQ(test::recorder().messages[0].icon, MsgIcon::Exclamation);
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Keyword row 10 (card 2) could not be written:\r")))
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Keyword row 10 (card 2) could not be written:\rtblKeywords already "
+                                               "holds a keyword row with Id 10, so the keywords exist already.\r"
+                                               "9 rows were written before it.\r")))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("\r9 rows were written before it.\r"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("constraint"))) << "no raw engine message";
 }
 
 TEST_F(CardPictureToolTest, AMissingDatabaseIsReportedAndTheButtonsAreOff) {
