@@ -1,6 +1,7 @@
 #include "picturetool/CardPictureTool.h"
 
 #include "data/CardPictures.h"
+#include "picturetool/CardPictureView.h"
 #include "picturetool/PictureFile.h"
 #include "platform/Platform.h"
 #include "platform/Version.h"
@@ -20,7 +21,6 @@ namespace lumadex {
 namespace {
 constexpr int CardCount = 78;
 constexpr int KeywordsPerCard = 7;
-const QSize PictureSize(240, 400);
 } // namespace
 
 CardPictureTool::CardPictureTool(QWidget* parent)
@@ -46,12 +46,8 @@ void CardPictureTool::buildControls() {
     heading.setPointSizeF(heading.pointSizeF() * 1.3);
     heading.setBold(true);
     m_cardName->setFont(heading);
-    m_picture = new QLabel(this);
+    m_picture = new CardPictureView(this);
     m_picture->setObjectName(QStringLiteral("cardPicture"));
-    m_picture->setFixedSize(PictureSize + QSize(4, 4));
-    m_picture->setAlignment(Qt::AlignCenter);
-    m_picture->setFrameShape(QFrame::StyledPanel);
-    m_picture->setStyleSheet(QStringLiteral("QLabel#cardPicture { background: #f4f1ea; }"));
     m_previousButton = button("previousButton", "Prev", "Show the previous card");
     m_nextButton = button("nextButton", "Next", "Show the next card");
     m_selectPictureButton =
@@ -71,7 +67,7 @@ void CardPictureTool::buildControls() {
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(10);
     layout->addWidget(m_cardName);
-    layout->addWidget(m_picture, 0, Qt::AlignHCenter);
+    layout->addWidget(m_picture, 1);
     layout->addLayout(paging);
     layout->addLayout(tools);
 }
@@ -119,14 +115,6 @@ bool CardPictureTool::hasCurrentCard() const {
     return m_database && m_position >= 0 && m_position < int(m_cards.size());
 }
 
-void CardPictureTool::showPicture(const QImage& image) {
-    if (image.isNull())
-        m_picture->clear();
-    else
-        m_picture->setPixmap(
-            QPixmap::fromImage(image.scaled(PictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-}
-
 void CardPictureTool::showCurrentCard() {
     m_cardName->setText(currentCard().name);
     QImage image;
@@ -135,7 +123,7 @@ void CardPictureTool::showCurrentCard() {
     } catch (const DbError&) {
         // A picture that cannot be read leaves the box empty.
     }
-    showPicture(image);
+    m_picture->setPicture(image);
 }
 
 void CardPictureTool::showNextCard() {
@@ -187,7 +175,7 @@ void CardPictureTool::storePicture() {
                               MsgIcon::Exclamation, MsgButtons::Ok);
         return;
     }
-    showPicture(picture.image);
+    m_picture->setPicture(picture.image);
 }
 
 int CardPictureTool::writeKeywordRows(QString& failure) {

@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace lumadex {
 
+class CardPictureView;
+
 // The maintainer's window for learn.dll: pages through the cards in stored order, stores an image file as the
 // current card's picture, and writes seven placeholder keyword rows per card.
 class CardPictureTool : public QWidget {
@@ -42,13 +44,12 @@ private:
     bool hasCurrentCard() const;
     const Card& currentCard() const { return m_cards[size_t(m_position)]; }
     void showCurrentCard();
-    void showPicture(const QImage& image);
     // Adds the 546 rows; gives the number written, and the reason it stopped early in `failure`.
     int writeKeywordRows(QString& failure);
     bool hasKeywordRow(int id);
 
     QLabel* m_cardName = nullptr;
-    QLabel* m_picture = nullptr;
+    CardPictureView* m_picture = nullptr;
     QPushButton* m_previousButton = nullptr;
     QPushButton* m_nextButton = nullptr;
     QPushButton* m_selectPictureButton = nullptr;

@@ -31,7 +31,7 @@ QByteArray png(QColor colour) {
 struct Tool {
     Tool() {
         name = window.findChild<QLabel*>(QStringLiteral("cardName"));
-        picture = window.findChild<QLabel*>(QStringLiteral("cardPicture"));
+        picture = window.findChild<QWidget*>(QStringLiteral("cardPicture"));
         previous = window.findChild<QPushButton*>(QStringLiteral("previousButton"));
         next = window.findChild<QPushButton*>(QStringLiteral("nextButton"));
         selectPicture = window.findChild<QPushButton*>(QStringLiteral("selectPictureButton"));
@@ -41,15 +41,26 @@ struct Tool {
             EXPECT_NE(control, nullptr);
     }
     QString shownName() const { return name->text(); }
-    // The colour in the middle of the picture on screen; 0 when the box is empty.
+    // The colour in the middle of the picture box; 0 when the box shows only its light ground.
     QRgb shownColour() const {
-        const QImage shown = picture->pixmap().toImage();
-        return shown.isNull() ? 0 : shown.pixel(shown.width() / 2, shown.height() / 2);
+        const QImage shown = picture->grab().toImage();
+        const QRgb middle = shown.pixel(shown.width() / 2, shown.height() / 2);
+        return middle == qRgb(0xf4, 0xf1, 0xea) ? 0 : middle;
+    }
+    // Where the box shows pixels of `colour`, in the box's own coordinates.
+    QRect shownArea(QColor colour) const {
+        const QImage shown = picture->grab().toImage();
+        QRect area;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) == colour.rgb())
+                    area |= QRect(x, y, 1, 1);
+        return area;
     }
 
     CardPictureTool window;
     QLabel* name = nullptr;
-    QLabel* picture = nullptr;
+    QWidget* picture = nullptr;
     QPushButton* previous = nullptr;
     QPushButton* next = nullptr;
     QPushButton* selectPicture = nullptr;
@@ -231,6 +242,36 @@ TEST_F(CardPictureToolTest, AFileOverTheLimitIsRefusedUnreadAndTheCardKeepsItsPi
             << text.toStdString();
         EXPECT_EQ(pictureOf(2), png(Qt::red));
         EXPECT_EQ(tool.shownColour(), QColor(Qt::red).rgb());
+    }
+}
+
+TEST_F(CardPictureToolTest, ThePictureGrowsWithTheWindowAndKeepsTheCardsProportions) {
+    // Cards are painted at 300x500 and soon at 600x1000: both are stored whole and shown whole.
+    for (const QSize painted : {QSize(300, 500), QSize(600, 1000)}) {
+        SCOPED_TRACE(painted.height());
+        makeFiveCards();
+        QImage card(painted, QImage::Format_RGB32);
+        card.fill(Qt::darkBlue);
+        const QByteArray bytes = test::PngBytes(card);
+        test::WriteBytes(folder.file(QStringLiteral("card.png")), bytes);
+        Tool tool;
+        ASSERT_TRUE(tool.window.openCards(database));
+        tool.window.show();
+        tool.next->click();
+        test::recorder().openAnswers.push_back(folder.file(QStringLiteral("card.png")));
+        tool.selectPicture->click();
+        ASSERT_EQ(pictureOf(2), bytes);
+
+        QRect before;
+        for (const QSize window : {tool.window.sizeHint(), tool.window.sizeHint() * 2}) {
+            tool.window.resize(window);
+            const QRect shown = tool.shownArea(Qt::darkBlue);
+            EXPECT_TRUE(tool.picture->contentsRect().contains(shown)) << window.height();
+            EXPECT_NEAR(double(shown.width()) / shown.height(), 0.6, 0.01) << window.height();
+            EXPECT_GT(shown.height(), before.height() * 3 / 2) << window.height();
+            before = shown;
+        }
+        QFile::remove(database);
     }
 }
 
