@@ -2,6 +2,7 @@
 
 #include "data/CardPictures.h"
 #include "picturetool/CardPictureView.h"
+#include "picturetool/DatabaseAccess.h"
 #include "picturetool/PictureFile.h"
 #include "platform/Platform.h"
 #include "platform/Version.h"
@@ -48,6 +49,11 @@ void CardPictureTool::buildControls() {
     m_cardName->setFont(heading);
     m_picture = new CardPictureView(this);
     m_picture->setObjectName(QStringLiteral("cardPicture"));
+    m_readOnlyNotice = new QLabel(this);
+    m_readOnlyNotice->setObjectName(QStringLiteral("readOnlyNotice"));
+    m_readOnlyNotice->setWordWrap(true);
+    m_readOnlyNotice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_readOnlyNotice->hide();
     m_previousButton = button("previousButton", "Prev", "Show the previous card");
     m_nextButton = button("nextButton", "Next", "Show the next card");
     m_selectPictureButton =
@@ -70,6 +76,7 @@ void CardPictureTool::buildControls() {
     layout->addWidget(m_picture, 1);
     layout->addLayout(paging);
     layout->addLayout(tools);
+    layout->addWidget(m_readOnlyNotice);
 }
 
 void CardPictureTool::connectHandlers() {
@@ -97,9 +104,12 @@ bool CardPictureTool::openCards(const QString& databasePath) {
         std::vector<Card> cards;
         while (query.next())
             cards.push_back({query.integer(0), query.text(1)});
+        const QString readOnly = whyNotWritable(database);
         m_database.emplace(std::move(database));
         m_cards = std::move(cards);
         m_position = 0; // the first card is current, though nothing is shown before the first move
+        if (!readOnly.isEmpty())
+            sayReadOnly(databasePath, readOnly);
         return true;
     } catch (const DbError& error) {
         platform().messageBox(
@@ -109,6 +119,19 @@ bool CardPictureTool::openCards(const QString& databasePath) {
             b->setEnabled(false);
         return false;
     }
+}
+
+void CardPictureTool::sayReadOnly(const QString& databasePath, const QString& why) {
+    // Said once, before any attempt: the cards can still be paged through, but nothing can be stored.
+    m_selectPictureButton->setEnabled(false);
+    m_keywordRowsButton->setEnabled(false);
+    m_readOnlyNotice->setText(QStringLiteral("Read-only: nothing can be stored in %1 (%2).").arg(databasePath, why));
+    m_readOnlyNotice->show();
+    platform().messageBox(this,
+                          QStringLiteral("%1 cannot be changed: %2.\rPictures and keyword rows cannot be stored. To "
+                                         "edit a copy, start the tool with --database and the copy's path.")
+                              .arg(databasePath, why),
+                          MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 bool CardPictureTool::hasCurrentCard() const {

@@ -23,7 +23,8 @@ public:
     explicit CardPictureTool(QWidget* parent = nullptr);
 
     // Opens the card database at `databasePath` and reads its cards. False (after a message, with the buttons
-    // switched off) when it cannot.
+    // switched off) when it cannot. A database that cannot be written is said at once; its cards can be paged
+    // through, but the buttons that store are off.
     bool openCards(const QString& databasePath);
 
 private:
@@ -41,6 +42,7 @@ private:
     void storePicture();
     void addKeywordRows();
 
+    void sayReadOnly(const QString& databasePath, const QString& why);
     bool hasCurrentCard() const;
     const Card& currentCard() const { return m_cards[size_t(m_position)]; }
     void showCurrentCard();
@@ -49,6 +51,7 @@ private:
     bool hasKeywordRow(int id);
 
     QLabel* m_cardName = nullptr;
+    QLabel* m_readOnlyNotice = nullptr;
     CardPictureView* m_picture = nullptr;
     QPushButton* m_previousButton = nullptr;
     QPushButton* m_nextButton = nullptr;

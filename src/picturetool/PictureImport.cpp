@@ -2,6 +2,7 @@
 
 #include "data/CardPictures.h"
 #include "data/Database.h"
+#include "picturetool/DatabaseAccess.h"
 #include "picturetool/PictureFile.h"
 
 #include <QDir>
@@ -144,6 +145,10 @@ PictureImportResult importPictureFolder(const QString& databasePath, const QStri
     }
     try {
         Database db(databasePath);
+        if (const QString why = whyNotWritable(db); !why.isEmpty()) {
+            result.error = why + QLatin1Char('.');
+            return result;
+        }
         const std::vector<CardEntry> cards = readCards(db);
         QString listError;
         const std::optional<std::vector<FolderEntry>> entries = listFolder(folder, listError);

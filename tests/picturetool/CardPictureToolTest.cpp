@@ -5,6 +5,7 @@
 #include "picturetool/PictureFile.h"
 
 #include "Fixtures.h"
+#include "ReadOnlyFolder.h"
 #include "TestPlatform.h"
 
 #include <QDir>
@@ -323,6 +324,38 @@ TEST_F(CardPictureToolTest, KeywordRowsStopAtTheFirstRowThatCannotBeWrittenAndKe
                                                "9 rows were written before it.\r")))
         << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("constraint"))) << "no raw engine message";
+}
+
+TEST_F(CardPictureToolTest, AReadOnlyDatabaseIsSaidAtTheStartAndOnlyPagingIsOn) {
+    test::ReadOnlyFolder readOnly(folder.file(QStringLiteral("installed")));
+    if (!readOnly.isReady())
+        GTEST_SKIP() << "no read-only folder here: " << readOnly.whyNot().toStdString();
+    database = readOnly.file(QStringLiteral("learn.dll"));
+    makeFiveCards();
+    ASSERT_TRUE(readOnly.seal());
+
+    Tool tool;
+    ASSERT_TRUE(tool.window.openCards(database));
+    ASSERT_EQ(test::recorder().messages.size(), 1u) << "said before anything is tried";
+    EXPECT_EQ(test::recorder().messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(test::recorder().messages[0].text.toStdString(),
+              (database + QStringLiteral(" cannot be changed: the file is read-only.\rPictures and keyword rows cannot "
+                                         "be stored. To edit a copy, start the tool with --database and the copy's "
+                                         "path."))
+                  .toStdString());
+    const auto* notice = tool.window.findChild<QLabel*>(QStringLiteral("readOnlyNotice"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_TRUE(notice->text().contains(database));
+    EXPECT_FALSE(tool.selectPicture->isEnabled());
+    EXPECT_FALSE(tool.keywordRows->isEnabled());
+
+    tool.next->click();
+    tool.next->click();
+    tool.previous->click();
+    EXPECT_EQ(tool.shownName(), QStringLiteral("The Magician"));
+    EXPECT_EQ(tool.shownColour(), QColor(Qt::red).rgb());
+    EXPECT_EQ(test::recorder().messages.size(), 1u);
 }
 
 TEST_F(CardPictureToolTest, AMissingDatabaseIsReportedAndTheButtonsAreOff) {

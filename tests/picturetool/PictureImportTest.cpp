@@ -6,6 +6,7 @@
 #include "picturetool/PictureFile.h"
 
 #include "Fixtures.h"
+#include "ReadOnlyFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -214,6 +215,22 @@ TEST_F(PictureImportTest, ListsEveryEntryItDidNotUseWhateverItIs) {
                                               "caf\\xE9.png: the name is not UTF-8, so it names no card\n"
                                               "notes: a folder, not a file\n"
                                               "unrelated.png: no card has this name or ID");
+}
+
+TEST_F(PictureImportTest, AReadOnlyDatabaseIsSaidInWordsBeforeAnyFileIsRead) {
+    test::ReadOnlyFolder readOnly(folder.file(QStringLiteral("installed")));
+    if (!readOnly.isReady())
+        GTEST_SKIP() << "no read-only folder here: " << readOnly.whyNot().toStdString();
+    database = readOnly.file(QStringLiteral("learn.dll"));
+    test::ExecSql(database, {schema::CardsTable, "INSERT INTO tblCards (ID, Name, \"Group\") VALUES (1,'The Fool',0)"});
+    ASSERT_TRUE(readOnly.seal());
+    test::WriteBytes(scan("1.png"), png(Qt::yellow));
+
+    const PictureImportResult result = importPictureFolder(database, pictures);
+    EXPECT_EQ(lines(pictureImportReport(result, database)),
+              QStringLiteral("Nothing was stored in %1: the file is read-only.").arg(database).toStdString());
+    EXPECT_EQ(pictureImportExitStatus(result), 1);
+    EXPECT_TRUE(pictureOf(1).isNull());
 }
 
 TEST_F(PictureImportTest, AMissingFolderOrDatabaseStoresNothing) {
