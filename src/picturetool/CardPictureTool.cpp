@@ -52,6 +52,7 @@ void CardPictureTool::buildControls() {
     m_readOnlyNotice = new QLabel(this);
     m_readOnlyNotice->setObjectName(QStringLiteral("readOnlyNotice"));
     m_readOnlyNotice->setWordWrap(true);
+    m_readOnlyNotice->setStyleSheet(QStringLiteral("QLabel#readOnlyNotice { color: #8b1a1a; }"));
     m_readOnlyNotice->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_readOnlyNotice->hide();
     m_previousButton = button("previousButton", "Prev", "Show the previous card");
@@ -125,7 +126,7 @@ void CardPictureTool::sayReadOnly(const QString& databasePath, const QString& wh
     // Said once, before any attempt: the cards can still be paged through, but nothing can be stored.
     m_selectPictureButton->setEnabled(false);
     m_keywordRowsButton->setEnabled(false);
-    m_readOnlyNotice->setText(QStringLiteral("Read-only: nothing can be stored in %1 (%2).").arg(databasePath, why));
+    m_readOnlyNotice->setText(QStringLiteral("Nothing can be stored: %1.\n%2").arg(why, databasePath));
     m_readOnlyNotice->show();
     platform().messageBox(this,
                           QStringLiteral("%1 cannot be changed: %2.\rPictures and keyword rows cannot be stored. To "
