@@ -8,7 +8,6 @@
 #include "platform/Version.h"
 
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -39,8 +38,8 @@ void CardPictureTool::buildControls() {
         b->setToolTip(QLatin1String(tip));
         return b;
     };
-    // The heading reads "Label1" until the first card is shown.
-    m_cardName = new QLabel(QStringLiteral("Label1"), this);
+    // The heading stays empty until the first card is shown.
+    m_cardName = new QLabel(this);
     m_cardName->setObjectName(QStringLiteral("cardName"));
     m_cardName->setAlignment(Qt::AlignCenter);
     QFont heading = m_cardName->font();
@@ -55,21 +54,19 @@ void CardPictureTool::buildControls() {
     m_readOnlyNotice->setStyleSheet(QStringLiteral("QLabel#readOnlyNotice { color: #8b1a1a; }"));
     m_readOnlyNotice->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_readOnlyNotice->hide();
-    m_previousButton = button("previousButton", "Prev", "Show the previous card");
-    m_nextButton = button("nextButton", "Next", "Show the next card");
+    m_previousButton = button("previousButton", "&Prev", "Show the previous card");
+    m_nextButton = button("nextButton", "&Next", "Show the next card");
     m_selectPictureButton =
-        button("selectPictureButton", "SelectPicture", "Choose an image file and store it as this card's picture");
+        button("selectPictureButton", "&SelectPicture", "Choose an image file and store it as this card's picture");
     m_keywordRowsButton =
-        button("keywordRowsButton", "Command4", "Add seven placeholder keyword rows for each of the 78 cards");
-    m_noActionButton = button("noActionButton", "Command1", "No action");
+        button("keywordRowsButton", "&Add Keyword Rows", "Add seven placeholder keyword rows for each of the 78 cards");
 
     auto* paging = new QHBoxLayout;
     paging->addWidget(m_previousButton);
     paging->addWidget(m_nextButton);
-    auto* tools = new QGridLayout;
-    tools->addWidget(m_selectPictureButton, 0, 0, 1, 2);
-    tools->addWidget(m_keywordRowsButton, 1, 0);
-    tools->addWidget(m_noActionButton, 1, 1);
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(m_selectPictureButton);
+    tools->addWidget(m_keywordRowsButton);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(10);
@@ -85,7 +82,6 @@ void CardPictureTool::connectHandlers() {
     connect(m_previousButton, &QPushButton::clicked, this, [this] { runHandler(&CardPictureTool::showPreviousCard); });
     connect(m_selectPictureButton, &QPushButton::clicked, this, [this] { runHandler(&CardPictureTool::storePicture); });
     connect(m_keywordRowsButton, &QPushButton::clicked, this, [this] { runHandler(&CardPictureTool::addKeywordRows); });
-    // The button labelled "Command1" does nothing.
 }
 
 void CardPictureTool::runHandler(void (CardPictureTool::*handler)()) {

@@ -57,7 +57,6 @@ private:
     QPushButton* m_nextButton = nullptr;
     QPushButton* m_selectPictureButton = nullptr;
     QPushButton* m_keywordRowsButton = nullptr;
-    QPushButton* m_noActionButton = nullptr;
 
     std::optional<Database> m_database;
     std::vector<Card> m_cards; // in stored order

@@ -111,7 +111,7 @@ TEST_F(CardPictureToolTest, OpeningShowsNothingAndPagingStopsAtBothEnds) {
     Tool tool;
     ASSERT_TRUE(tool.window.openCards(database));
     EXPECT_EQ(tool.window.windowTitle(), QStringLiteral("Lumadex v1.65"));
-    EXPECT_EQ(tool.shownName(), QStringLiteral("Label1"));
+    EXPECT_EQ(tool.shownName(), QString());
     EXPECT_EQ(tool.shownColour(), 0u);
 
     // The first card is current but not shown, so Next shows the second. Moving before the first or past the
@@ -138,6 +138,19 @@ TEST_F(CardPictureToolTest, OpeningShowsNothingAndPagingStopsAtBothEnds) {
         EXPECT_EQ(tool.shownColour(), steps[i].colour) << "step " << i;
     }
     EXPECT_TRUE(test::recorder().messages.empty());
+}
+
+TEST_F(CardPictureToolTest, EveryButtonSaysWhatItDoesAndHasAMnemonic) {
+    Tool tool;
+    const QList<QPushButton*> buttons = tool.window.findChildren<QPushButton*>();
+    QStringList captions;
+    for (const QPushButton* button : buttons)
+        captions << button->text();
+    captions.sort();
+    EXPECT_EQ(captions.join(QLatin1Char('|')).toStdString(), "&Add Keyword Rows|&Next|&Prev|&SelectPicture")
+        << "a button with no action is no button";
+    EXPECT_EQ(tool.keywordRows->text(), QStringLiteral("&Add Keyword Rows"));
+    EXPECT_EQ(tool.shownName(), QString()) << "no placeholder text before the first card";
 }
 
 TEST_F(CardPictureToolTest, SelectPictureStoresTheFilesBytesAndPagingShowsItAgain) {
@@ -280,7 +293,6 @@ TEST_F(CardPictureToolTest, KeywordRowsAreSevenPerCardAndPagingStartsAgainAtTheF
     makeFullDeck();
     Tool tool;
     ASSERT_TRUE(tool.window.openCards(database));
-    EXPECT_EQ(tool.keywordRows->text(), QStringLiteral("Command4"));
     tool.keywordRows->click();
 
     EXPECT_EQ(number("SELECT COUNT(*) FROM tblKeywords"), 546);
