@@ -42,7 +42,7 @@ std::vector<CardEntry> readCards(Database& db) {
     return cards;
 }
 
-// A file name as the maintainer can read it: UTF-8 as it is, any other byte as \xNN.
+// A name that is not UTF-8, as the maintainer can read it: printable ASCII as it is, any other byte as \xNN.
 QString readableName(const QByteArray& raw) {
     QString name;
     for (const char byte : raw) {

@@ -18,7 +18,7 @@ struct CardEntry {
 
 // One entry of the picture folder, dotfiles, folders and pipes included.
 struct FolderEntry {
-    QString fileName; // without folder; a name that is not UTF-8 shows its other bytes as \xNN
+    QString fileName; // without folder; a name that is not UTF-8 shows its bytes outside printable ASCII as \xNN
     QString problem;  // set when the entry cannot be a picture whatever its name: "a folder, not a file"
 };
 
