@@ -2,6 +2,7 @@
 // pictures stored at once.
 #include "picturetool/CardPictureTool.h"
 #include "picturetool/PictureImport.h"
+#include "picturetool/PictureToolOptions.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 
@@ -11,48 +12,38 @@
 
 namespace {
 
-int usage(QTextStream& out) {
-    out << "Usage: lumadex-picentry                    open the picture and keyword window\n"
-           "       lumadex-picentry --import <folder>  store one picture per card from <folder>\n"
-           "Both work on learn.dll beside this program. Picture files are named after the card\n"
-           "(\"The Fool.jpg\", \"ace_of_cups.png\") or after its ID (\"1.png\", \"01.jpg\").\n";
-    return 2;
+// The learn.dll to edit: the one given, or the one beside the program (known once the application object exists).
+QString databaseOf(const lumadex::PictureToolOptions& options) {
+    return options.database.isEmpty() ? lumadex::ProgramFile(QStringLiteral("learn.dll")) : options.database;
 }
 
-// 0: every card has its picture and every file was used; 1: nothing was stored; 3: stored, with the files or
-// cards listed that were left out.
-int importFolder(const QString& folder) {
+int importFolder(const QString& database, const QString& folder) {
     QTextStream out(stdout);
-    const QString database = lumadex::ProgramFile(QStringLiteral("learn.dll"));
     const lumadex::PictureImportResult result = lumadex::importPictureFolder(database, folder);
     for (const QString& line : lumadex::pictureImportReport(result, database))
         out << line << '\n';
-    if (!result.stored)
-        return 1;
-    return result.plan.unusedFiles.isEmpty() && result.plan.cardsWithoutFile.empty() ? 0 : 3;
+    return lumadex::pictureImportExitStatus(result);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const QStringList arguments = [&] {
-        QStringList list;
-        for (int i = 1; i < argc; ++i)
-            list << QString::fromLocal8Bit(argv[i]);
-        return list;
-    }();
-    if (!arguments.isEmpty() && arguments.first() == QLatin1String("--import")) {
-        QCoreApplication app(argc, argv); // no window: runs without a display
-        if (arguments.size() != 2) {
-            QTextStream err(stderr);
-            return usage(err);
-        }
-        return importFolder(arguments.at(1));
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    using Action = lumadex::PictureToolOptions::Action;
+    const lumadex::PictureToolOptions options = lumadex::parsePictureToolOptions(arguments);
+    if (options.action == Action::Help || options.action == Action::Wrong) {
+        const bool help = options.action == Action::Help;
+        QTextStream out(help ? stdout : stderr);
+        if (!help)
+            out << options.error << '\n';
+        out << lumadex::pictureToolUsage();
+        return help ? 0 : 2;
     }
-    if (!arguments.isEmpty()) {
-        QTextStream out(arguments.first() == QLatin1String("--help") ? stdout : stderr);
-        const int code = usage(out);
-        return arguments.first() == QLatin1String("--help") ? 0 : code;
+    if (options.action == Action::Import) {
+        QCoreApplication app(argc, argv); // no window: runs without a display
+        return importFolder(databaseOf(options), options.folder);
     }
 
     QApplication app(argc, argv);
@@ -60,7 +51,7 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/lumadex.svg")));
     lumadex::InstallDesktopPlatform();
     lumadex::CardPictureTool window;
-    if (!window.openCards(lumadex::ProgramFile(QStringLiteral("learn.dll"))))
+    if (!window.openCards(databaseOf(options)))
         return 1;
     window.show();
     return app.exec();

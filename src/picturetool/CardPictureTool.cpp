@@ -1,24 +1,26 @@
 #include "picturetool/CardPictureTool.h"
 
 #include "data/CardPictures.h"
+#include "picturetool/CardPictureView.h"
+#include "picturetool/DatabaseAccess.h"
+#include "picturetool/PictureFile.h"
 #include "platform/Platform.h"
 #include "platform/Version.h"
 
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <exception>
 
 namespace lumadex {
 
 namespace {
 constexpr int CardCount = 78;
 constexpr int KeywordsPerCard = 7;
-const QSize PictureSize(240, 400);
 } // namespace
 
 CardPictureTool::CardPictureTool(QWidget* parent)
@@ -36,50 +38,60 @@ void CardPictureTool::buildControls() {
         b->setToolTip(QLatin1String(tip));
         return b;
     };
-    // The heading reads "Label1" until the first card is shown.
-    m_cardName = new QLabel(QStringLiteral("Label1"), this);
+    // The heading stays empty until the first card is shown.
+    m_cardName = new QLabel(this);
     m_cardName->setObjectName(QStringLiteral("cardName"));
     m_cardName->setAlignment(Qt::AlignCenter);
     QFont heading = m_cardName->font();
     heading.setPointSizeF(heading.pointSizeF() * 1.3);
     heading.setBold(true);
     m_cardName->setFont(heading);
-    m_picture = new QLabel(this);
+    m_picture = new CardPictureView(this);
     m_picture->setObjectName(QStringLiteral("cardPicture"));
-    m_picture->setFixedSize(PictureSize + QSize(4, 4));
-    m_picture->setAlignment(Qt::AlignCenter);
-    m_picture->setFrameShape(QFrame::StyledPanel);
-    m_picture->setStyleSheet(QStringLiteral("QLabel#cardPicture { background: #f4f1ea; }"));
-    m_previousButton = button("previousButton", "Prev", "Show the previous card");
-    m_nextButton = button("nextButton", "Next", "Show the next card");
+    m_readOnlyNotice = new QLabel(this);
+    m_readOnlyNotice->setObjectName(QStringLiteral("readOnlyNotice"));
+    m_readOnlyNotice->setWordWrap(true);
+    m_readOnlyNotice->setStyleSheet(QStringLiteral("QLabel#readOnlyNotice { color: #8b1a1a; }"));
+    m_readOnlyNotice->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_readOnlyNotice->hide();
+    m_previousButton = button("previousButton", "&Prev", "Show the previous card");
+    m_nextButton = button("nextButton", "&Next", "Show the next card");
     m_selectPictureButton =
-        button("selectPictureButton", "SelectPicture", "Choose an image file and store it as this card's picture");
+        button("selectPictureButton", "&SelectPicture", "Choose an image file and store it as this card's picture");
     m_keywordRowsButton =
-        button("keywordRowsButton", "Command4", "Add seven placeholder keyword rows for each of the 78 cards");
-    m_noActionButton = button("noActionButton", "Command1", "No action");
+        button("keywordRowsButton", "&Add Keyword Rows", "Add seven placeholder keyword rows for each of the 78 cards");
 
     auto* paging = new QHBoxLayout;
     paging->addWidget(m_previousButton);
     paging->addWidget(m_nextButton);
-    auto* tools = new QGridLayout;
-    tools->addWidget(m_selectPictureButton, 0, 0, 1, 2);
-    tools->addWidget(m_keywordRowsButton, 1, 0);
-    tools->addWidget(m_noActionButton, 1, 1);
+    auto* tools = new QHBoxLayout;
+    tools->addWidget(m_selectPictureButton);
+    tools->addWidget(m_keywordRowsButton);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(10);
     layout->addWidget(m_cardName);
-    layout->addWidget(m_picture, 0, Qt::AlignHCenter);
+    layout->addWidget(m_picture, 1);
     layout->addLayout(paging);
     layout->addLayout(tools);
+    layout->addWidget(m_readOnlyNotice);
 }
 
 void CardPictureTool::connectHandlers() {
-    connect(m_nextButton, &QPushButton::clicked, this, &CardPictureTool::showNextCard);
-    connect(m_previousButton, &QPushButton::clicked, this, &CardPictureTool::showPreviousCard);
-    connect(m_selectPictureButton, &QPushButton::clicked, this, &CardPictureTool::storePicture);
-    connect(m_keywordRowsButton, &QPushButton::clicked, this, &CardPictureTool::addKeywordRows);
-    // The button labelled "Command1" does nothing.
+    connect(m_nextButton, &QPushButton::clicked, this, [this] { runHandler(&CardPictureTool::showNextCard); });
+    connect(m_previousButton, &QPushButton::clicked, this, [this] { runHandler(&CardPictureTool::showPreviousCard); });
+    connect(m_selectPictureButton, &QPushButton::clicked, this, [this] { runHandler(&CardPictureTool::storePicture); });
+    connect(m_keywordRowsButton, &QPushButton::clicked, this, [this] { runHandler(&CardPictureTool::addKeywordRows); });
+}
+
+void CardPictureTool::runHandler(void (CardPictureTool::*handler)()) {
+    // A failure no handler foresaw is said in words; it must never end the tool with the maintainer's work.
+    try {
+        (this->*handler)();
+    } catch (const std::exception& error) {
+        platform().messageBox(this, QStringLiteral("That did not work:\r%1").arg(QString::fromUtf8(error.what())),
+                              MsgIcon::Critical, MsgButtons::Ok);
+    }
 }
 
 bool CardPictureTool::openCards(const QString& databasePath) {
@@ -89,9 +101,12 @@ bool CardPictureTool::openCards(const QString& databasePath) {
         std::vector<Card> cards;
         while (query.next())
             cards.push_back({query.integer(0), query.text(1)});
+        const QString readOnly = whyNotWritable(database);
         m_database.emplace(std::move(database));
         m_cards = std::move(cards);
         m_position = 0; // the first card is current, though nothing is shown before the first move
+        if (!readOnly.isEmpty())
+            sayReadOnly(databasePath, readOnly);
         return true;
     } catch (const DbError& error) {
         platform().messageBox(
@@ -103,16 +118,21 @@ bool CardPictureTool::openCards(const QString& databasePath) {
     }
 }
 
-bool CardPictureTool::hasCurrentCard() const {
-    return m_database && m_position >= 0 && m_position < int(m_cards.size());
+void CardPictureTool::sayReadOnly(const QString& databasePath, const QString& why) {
+    // Said once, before any attempt: the cards can still be paged through, but nothing can be stored.
+    m_selectPictureButton->setEnabled(false);
+    m_keywordRowsButton->setEnabled(false);
+    m_readOnlyNotice->setText(QStringLiteral("Nothing can be stored: %1.\n%2").arg(why, databasePath));
+    m_readOnlyNotice->show();
+    platform().messageBox(this,
+                          QStringLiteral("%1 cannot be changed: %2.\rPictures and keyword rows cannot be stored. To "
+                                         "edit a copy, start the tool with --database and the copy's path.")
+                              .arg(databasePath, why),
+                          MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
-void CardPictureTool::showPicture(const QImage& image) {
-    if (image.isNull())
-        m_picture->clear();
-    else
-        m_picture->setPixmap(
-            QPixmap::fromImage(image.scaled(PictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+bool CardPictureTool::hasCurrentCard() const {
+    return m_database && m_position >= 0 && m_position < int(m_cards.size());
 }
 
 void CardPictureTool::showCurrentCard() {
@@ -123,7 +143,7 @@ void CardPictureTool::showCurrentCard() {
     } catch (const DbError&) {
         // A picture that cannot be read leaves the box empty.
     }
-    showPicture(image);
+    m_picture->setPicture(image);
 }
 
 void CardPictureTool::showNextCard() {
@@ -158,28 +178,24 @@ void CardPictureTool::storePicture() {
     const QString file = platform().openFileName(this, dialog);
     if (file.isEmpty())
         return;
-    QByteArray bytes;
-    try {
-        bytes = readPictureFile(file);
-    } catch (const DbError&) {
-        // An unreadable file is no picture either.
-    }
-    const QImage image = decodePicture(bytes);
-    if (image.isNull()) {
-        platform().messageBox(this,
-                              QStringLiteral("%1 is not a picture that can be shown.\rNothing was stored.")
-                                  .arg(QFileInfo(file).fileName()),
-                              MsgIcon::Exclamation, MsgButtons::Ok);
+    const LoadedPicture picture = loadPictureFile(file);
+    if (!picture.usable()) {
+        const QString name = QFileInfo(file).fileName();
+        const QString why = picture.problem == LoadedPicture::Problem::NotPicture
+                                ? QStringLiteral("%1 is not a picture that can be shown.").arg(name)
+                                : QStringLiteral("%1: %2.").arg(name, picture.reason);
+        platform().messageBox(this, why + QStringLiteral("\rNothing was stored."), MsgIcon::Exclamation,
+                              MsgButtons::Ok);
         return;
     }
     try {
-        storeCardPicture(*m_database, currentCard().id, bytes);
+        storeCardPicture(*m_database, currentCard().id, picture.bytes);
     } catch (const DbError& error) {
         platform().messageBox(this, QStringLiteral("The picture could not be stored:\r%1").arg(error.message()),
                               MsgIcon::Exclamation, MsgButtons::Ok);
         return;
     }
-    showPicture(image);
+    m_picture->setPicture(picture.image);
 }
 
 int CardPictureTool::writeKeywordRows(QString& failure) {
@@ -208,10 +224,19 @@ int CardPictureTool::writeKeywordRows(QString& failure) {
         failure = QStringLiteral("Keyword row %1 (card %2) could not be written:\r%3")
                       .arg(counter)
                       .arg(card)
-                      .arg(error.message());
+                      .arg(hasKeywordRow(counter) ? QStringLiteral("tblKeywords already holds a keyword row with Id "
+                                                                   "%1, so the keywords exist already.")
+                                                        .arg(counter)
+                                                  : error.message());
     }
     transaction.commit();
     return written;
+}
+
+bool CardPictureTool::hasKeywordRow(int id) {
+    Statement query(*m_database, "SELECT 1 FROM tblKeywords WHERE Id=?");
+    query.bind(1, id);
+    return query.next();
 }
 
 void CardPictureTool::addKeywordRows() {

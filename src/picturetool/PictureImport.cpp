@@ -2,13 +2,23 @@
 
 #include "data/CardPictures.h"
 #include "data/Database.h"
+#include "picturetool/DatabaseAccess.h"
+#include "picturetool/PictureFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <map>
+#include <memory>
+#include <optional>
+
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace lumadex {
 
@@ -32,9 +42,54 @@ std::vector<CardEntry> readCards(Database& db) {
     return cards;
 }
 
+// A name that is not UTF-8, as the maintainer can read it: printable ASCII as it is, any other byte as \xNN.
+QString readableName(const QByteArray& raw) {
+    QString name;
+    for (const char byte : raw) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code >= 0x20 && code < 0x7f && byte != '\\')
+            name += QLatin1Char(byte);
+        else
+            name += QStringLiteral("\\x") + QString::number(code, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    }
+    return name;
+}
+
+// Everything in `folder` but "." and "..", in name order. The names are read as raw bytes, so that a name that is
+// not UTF-8 is listed too rather than lost on the way. Nothing is opened; a stat tells what each entry is.
+std::optional<std::vector<FolderEntry>> listFolder(const QString& folder, QString& error) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(QFile::encodeName(folder).constData()), &::closedir);
+    if (!dir) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return std::nullopt;
+    }
+    std::vector<FolderEntry> entries;
+    while (const dirent* found = ::readdir(dir.get())) {
+        const QByteArray raw(found->d_name);
+        if (raw == "." || raw == "..")
+            continue;
+        FolderEntry entry;
+        entry.fileName = QString::fromUtf8(raw);
+        struct stat status {};
+        if (entry.fileName.toUtf8() != raw) {
+            entry.fileName = readableName(raw);
+            entry.problem = QStringLiteral("the name is not UTF-8, so it names no card");
+        } else if (::fstatat(::dirfd(dir.get()), raw.constData(), &status, 0) != 0) {
+            entry.problem = QStringLiteral("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        } else {
+            entry.problem = whyNotARegularFile(status.st_mode);
+        }
+        entries.push_back(std::move(entry));
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const FolderEntry& a, const FolderEntry& b) { return a.fileName < b.fileName; });
+    return entries;
+}
+
 } // namespace
 
-PictureImportPlan planPictureImport(const std::vector<CardEntry>& cards, const std::vector<PictureFile>& files) {
+PictureImportPlan planPictureImport(const std::vector<CardEntry>& cards, const std::vector<FolderEntry>& entries,
+                                    const PictureTaker& take) {
     std::map<QString, size_t> byName;
     std::map<qint64, size_t> byId;
     for (size_t i = 0; i < cards.size(); ++i) {
@@ -42,29 +97,35 @@ PictureImportPlan planPictureImport(const std::vector<CardEntry>& cards, const s
         byId.emplace(cards[i].id, i);
     }
     static const QRegularExpression digits(QStringLiteral("^\\d{1,9}$"));
+    const auto cardNamedBy = [&](const QString& fileName) {
+        const QString base = QFileInfo(fileName).completeBaseName();
+        if (const auto card = byName.find(comparable(base)); card != byName.end())
+            return card->second;
+        if (digits.match(base.trimmed()).hasMatch())
+            if (const auto id = byId.find(base.trimmed().toLongLong()); id != byId.end())
+                return id->second;
+        return cards.size();
+    };
 
     PictureImportPlan plan;
     std::map<size_t, QString> taken; // card index -> file
-    for (const PictureFile& file : files) {
-        const QString base = QFileInfo(file.fileName).completeBaseName();
-        auto card = byName.find(comparable(base));
-        size_t index = cards.size();
-        if (card != byName.end())
-            index = card->second;
-        else if (digits.match(base.trimmed()).hasMatch()) {
-            const auto id = byId.find(base.trimmed().toLongLong());
-            if (id != byId.end())
-                index = id->second;
+    for (const FolderEntry& entry : entries) {
+        const auto unused = [&](const QString& why) {
+            plan.unusedFiles << entry.fileName + QStringLiteral(": ") + why;
+        };
+        if (!entry.problem.isEmpty()) {
+            unused(entry.problem);
+            continue;
         }
+        const size_t index = cardNamedBy(entry.fileName);
         if (index == cards.size())
-            plan.unusedFiles << file.fileName + QStringLiteral(": no card has this name or ID");
-        else if (!file.isPicture)
-            plan.unusedFiles << file.fileName + QStringLiteral(": not a picture that can be read");
+            unused(QStringLiteral("no card has this name or ID"));
         else if (const auto other = taken.find(index); other != taken.end())
-            plan.unusedFiles << file.fileName + QStringLiteral(": card %1 already takes %2")
-                                                    .arg(describe(cards[index]), other->second);
+            unused(QStringLiteral("card %1 already takes %2").arg(describe(cards[index]), other->second));
+        else if (const QString why = take(cards[index], entry.fileName); !why.isEmpty())
+            unused(why);
         else
-            taken.emplace(index, file.fileName);
+            taken.emplace(index, entry.fileName);
     }
     for (size_t i = 0; i < cards.size(); ++i) {
         if (const auto file = taken.find(i); file != taken.end())
@@ -84,14 +145,26 @@ PictureImportResult importPictureFolder(const QString& databasePath, const QStri
     }
     try {
         Database db(databasePath);
-        std::vector<PictureFile> files;
-        for (const QFileInfo& info : dir.entryInfoList(QDir::Files, QDir::Name))
-            files.push_back({info.fileName(), !QImage(info.filePath()).isNull()});
-        result.plan = planPictureImport(readCards(db), files);
-
+        if (const QString why = whyNotWritable(db); !why.isEmpty()) {
+            result.error = why + QLatin1Char('.');
+            return result;
+        }
+        const std::vector<CardEntry> cards = readCards(db);
+        QString listError;
+        const std::optional<std::vector<FolderEntry>> entries = listFolder(folder, listError);
+        if (!entries) {
+            result.error = QStringLiteral("The folder %1 cannot be read: %2").arg(folder, listError);
+            return result;
+        }
+        // Each picture is stored as soon as it decoded, so no more than one file's bytes are held at a time.
         Transaction transaction(db);
-        for (const PictureAssignment& picture : result.plan.assignments)
-            storeCardPictureFile(db, picture.cardId, dir.filePath(picture.fileName));
+        result.plan = planPictureImport(cards, *entries, [&](const CardEntry& card, const QString& fileName) {
+            const LoadedPicture picture = loadPictureFile(dir.filePath(fileName));
+            if (!picture.usable())
+                return picture.reason;
+            storeCardPicture(db, card.id, picture.bytes);
+            return QString();
+        });
         transaction.commit();
         result.picturesStored = int(result.plan.assignments.size());
         result.stored = true;
@@ -105,12 +178,25 @@ PictureImportResult importPictureFolder(const QString& databasePath, const QStri
 QStringList pictureImportReport(const PictureImportResult& result, const QString& databasePath) {
     if (!result.stored)
         return {QStringLiteral("Nothing was stored in %1: %2").arg(databasePath, result.error)};
-    QStringList lines{QStringLiteral("Stored %1 card pictures in %2.").arg(result.picturesStored).arg(databasePath)};
+    QStringList lines;
+    if (result.picturesStored == 0)
+        lines << QStringLiteral("Nothing was stored in %1: no file in the folder is a picture of a card.")
+                     .arg(databasePath);
+    else if (result.picturesStored == 1)
+        lines << QStringLiteral("Stored 1 card picture in %1.").arg(databasePath);
+    else
+        lines << QStringLiteral("Stored %1 card pictures in %2.").arg(result.picturesStored).arg(databasePath);
     for (const QString& file : result.plan.unusedFiles)
         lines << QStringLiteral("Not used: ") + file;
     for (const CardEntry& card : result.plan.cardsWithoutFile)
         lines << QStringLiteral("No picture file for card %1").arg(describe(card));
     return lines;
+}
+
+int pictureImportExitStatus(const PictureImportResult& result) {
+    if (!result.stored || result.picturesStored == 0)
+        return 1;
+    return result.plan.unusedFiles.isEmpty() && result.plan.cardsWithoutFile.empty() ? 0 : 3;
 }
 
 } // namespace lumadex

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace lumadex {
@@ -15,9 +16,10 @@ struct CardEntry {
     QString name;
 };
 
-struct PictureFile {
-    QString fileName; // without folder
-    bool isPicture = false;
+// One entry of the picture folder, dotfiles, folders and pipes included.
+struct FolderEntry {
+    QString fileName; // without folder; a name that is not UTF-8 shows its bytes outside printable ASCII as \xNN
+    QString problem;  // set when the entry cannot be a picture whatever its name: "a folder, not a file"
 };
 
 struct PictureAssignment {
@@ -27,14 +29,19 @@ struct PictureAssignment {
 
 struct PictureImportPlan {
     std::vector<PictureAssignment> assignments; // in card order
-    QStringList unusedFiles;                    // "file: why", in file order
+    QStringList unusedFiles;                    // "file: why", in folder order
     std::vector<CardEntry> cardsWithoutFile;    // in card order
 };
 
+// Offered a file that names `card`: reads it and stores it as that card's picture, giving an empty text, or
+// gives why the file cannot be that picture.
+using PictureTaker = std::function<QString(const CardEntry& card, const QString& fileName)>;
+
 // Which file goes to which card. A file names a card by its name (letter case, "_" and "-" against spaces do not
-// matter) or by its ID; a second file for the same card, a file that names no card and a file that is no picture
-// are reported, never used.
-PictureImportPlan planPictureImport(const std::vector<CardEntry>& cards, const std::vector<PictureFile>& files);
+// matter) or by its ID. Names are matched before any file is opened: only a file that names a card still without
+// a picture is offered to `take`, so an unrelated file is never read. Every entry not used is listed with why.
+PictureImportPlan planPictureImport(const std::vector<CardEntry>& cards, const std::vector<FolderEntry>& entries,
+                                    const PictureTaker& take);
 
 struct PictureImportResult {
     bool stored = false; // false: nothing was written, and `error` says why
@@ -49,5 +56,9 @@ PictureImportResult importPictureFolder(const QString& databasePath, const QStri
 
 // The report for the maintainer, one line each: what was stored, every file not used, every card left without one.
 QStringList pictureImportReport(const PictureImportResult& result, const QString& databasePath);
+
+// The tool's exit status: 0 every card has its picture and every file was used; 1 nothing was stored; 3 stored,
+// with files or cards listed that were left out.
+int pictureImportExitStatus(const PictureImportResult& result);
 
 } // namespace lumadex

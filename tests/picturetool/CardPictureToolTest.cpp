@@ -2,15 +2,21 @@
 
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "picturetool/PictureFile.h"
 
 #include "Fixtures.h"
+#include "ReadOnlyFolder.h"
 #include "TestPlatform.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace lumadex;
 
@@ -26,7 +32,7 @@ QByteArray png(QColor colour) {
 struct Tool {
     Tool() {
         name = window.findChild<QLabel*>(QStringLiteral("cardName"));
-        picture = window.findChild<QLabel*>(QStringLiteral("cardPicture"));
+        picture = window.findChild<QWidget*>(QStringLiteral("cardPicture"));
         previous = window.findChild<QPushButton*>(QStringLiteral("previousButton"));
         next = window.findChild<QPushButton*>(QStringLiteral("nextButton"));
         selectPicture = window.findChild<QPushButton*>(QStringLiteral("selectPictureButton"));
@@ -36,15 +42,26 @@ struct Tool {
             EXPECT_NE(control, nullptr);
     }
     QString shownName() const { return name->text(); }
-    // The colour in the middle of the picture on screen; 0 when the box is empty.
+    // The colour in the middle of the picture box; 0 when the box shows only its light ground.
     QRgb shownColour() const {
-        const QImage shown = picture->pixmap().toImage();
-        return shown.isNull() ? 0 : shown.pixel(shown.width() / 2, shown.height() / 2);
+        const QImage shown = picture->grab().toImage();
+        const QRgb middle = shown.pixel(shown.width() / 2, shown.height() / 2);
+        return middle == qRgb(0xf4, 0xf1, 0xea) ? 0 : middle;
+    }
+    // Where the box shows pixels of `colour`, in the box's own coordinates.
+    QRect shownArea(QColor colour) const {
+        const QImage shown = picture->grab().toImage();
+        QRect area;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (shown.pixel(x, y) == colour.rgb())
+                    area |= QRect(x, y, 1, 1);
+        return area;
     }
 
     CardPictureTool window;
     QLabel* name = nullptr;
-    QLabel* picture = nullptr;
+    QWidget* picture = nullptr;
     QPushButton* previous = nullptr;
     QPushButton* next = nullptr;
     QPushButton* selectPicture = nullptr;
@@ -94,7 +111,7 @@ TEST_F(CardPictureToolTest, OpeningShowsNothingAndPagingStopsAtBothEnds) {
     Tool tool;
     ASSERT_TRUE(tool.window.openCards(database));
     EXPECT_EQ(tool.window.windowTitle(), QStringLiteral("Lumadex v1.65"));
-    EXPECT_EQ(tool.shownName(), QStringLiteral("Label1"));
+    EXPECT_EQ(tool.shownName(), QString());
     EXPECT_EQ(tool.shownColour(), 0u);
 
     // The first card is current but not shown, so Next shows the second. Moving before the first or past the
@@ -121,6 +138,19 @@ TEST_F(CardPictureToolTest, OpeningShowsNothingAndPagingStopsAtBothEnds) {
         EXPECT_EQ(tool.shownColour(), steps[i].colour) << "step " << i;
     }
     EXPECT_TRUE(test::recorder().messages.empty());
+}
+
+TEST_F(CardPictureToolTest, EveryButtonSaysWhatItDoesAndHasAMnemonic) {
+    Tool tool;
+    const QList<QPushButton*> buttons = tool.window.findChildren<QPushButton*>();
+    QStringList captions;
+    for (const QPushButton* button : buttons)
+        captions << button->text();
+    captions.sort();
+    EXPECT_EQ(captions.join(QLatin1Char('|')).toStdString(), "&Add Keyword Rows|&Next|&Prev|&SelectPicture")
+        << "a button with no action is no button";
+    EXPECT_EQ(tool.keywordRows->text(), QStringLiteral("&Add Keyword Rows"));
+    EXPECT_EQ(tool.shownName(), QString()) << "no placeholder text before the first card";
 }
 
 TEST_F(CardPictureToolTest, SelectPictureStoresTheFilesBytesAndPagingShowsItAgain) {
@@ -177,11 +207,92 @@ TEST_F(CardPictureToolTest, AFileThatIsNoPictureOrNoCurrentCardWritesNothing) {
     EXPECT_TRUE(pictureOf(5).isNull());
 }
 
+TEST_F(CardPictureToolTest, OnlyARegularFileIsOpenedAndAnythingElseIsNamedInWords) {
+    makeFiveCards();
+    ASSERT_TRUE(QDir().mkpath(folder.file(QStringLiteral("scans.png"))));
+    // Opening a pipe for reading waits for a writer that never comes.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.file(QStringLiteral("x.png"))).constData(), 0644), 0);
+    Tool tool;
+    ASSERT_TRUE(tool.window.openCards(database));
+    tool.next->click();
+
+    const struct {
+        const char* file;
+        const char* message;
+    } cases[] = {
+        {"scans.png", "scans.png: a folder, not a file.\rNothing was stored."},
+        {"gone.png", "gone.png: cannot be read: No such file or directory.\rNothing was stored."},
+        {"x.png", "x.png: not a regular file (a pipe, socket or device).\rNothing was stored."},
+    };
+    for (const auto& c : cases) {
+        test::recorder().messages.clear();
+        test::recorder().openAnswers.push_back(folder.file(QLatin1String(c.file)));
+        tool.selectPicture->click();
+        ASSERT_EQ(test::recorder().messages.size(), 1u) << c.file;
+        EXPECT_EQ(test::recorder().messages[0].text.toStdString(), c.message);
+        EXPECT_EQ(pictureOf(2), png(Qt::red)) << c.file;
+    }
+}
+
+TEST_F(CardPictureToolTest, AFileOverTheLimitIsRefusedUnreadAndTheCardKeepsItsPicture) {
+    makeFiveCards();
+    const QString huge = folder.file(QStringLiteral("huge.png"));
+    Tool tool;
+    ASSERT_TRUE(tool.window.openCards(database));
+    tool.next->click();
+    // Sparse files: a real picture at the start, then nothing but length.
+    for (const qint64 size : {MaxPictureFileBytes + 1, qint64(1'100'000'000)}) {
+        SCOPED_TRACE(size);
+        test::recorder().messages.clear();
+        test::WriteBytes(huge, png(Qt::blue));
+        ASSERT_TRUE(QFile::resize(huge, size));
+        test::recorder().openAnswers.push_back(huge);
+        tool.selectPicture->click();
+
+        ASSERT_EQ(test::recorder().messages.size(), 1u);
+        const QString text = test::recorder().messages[0].text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("huge.png: larger than 20 MB (")) &&
+                    text.endsWith(QStringLiteral("\rNothing was stored.")))
+            << text.toStdString();
+        EXPECT_EQ(pictureOf(2), png(Qt::red));
+        EXPECT_EQ(tool.shownColour(), QColor(Qt::red).rgb());
+    }
+}
+
+TEST_F(CardPictureToolTest, ThePictureGrowsWithTheWindowAndKeepsTheCardsProportions) {
+    // Cards are painted at 300x500 and soon at 600x1000: both are stored whole and shown whole.
+    for (const QSize painted : {QSize(300, 500), QSize(600, 1000)}) {
+        SCOPED_TRACE(painted.height());
+        makeFiveCards();
+        QImage card(painted, QImage::Format_RGB32);
+        card.fill(Qt::darkBlue);
+        const QByteArray bytes = test::PngBytes(card);
+        test::WriteBytes(folder.file(QStringLiteral("card.png")), bytes);
+        Tool tool;
+        ASSERT_TRUE(tool.window.openCards(database));
+        tool.window.show();
+        tool.next->click();
+        test::recorder().openAnswers.push_back(folder.file(QStringLiteral("card.png")));
+        tool.selectPicture->click();
+        ASSERT_EQ(pictureOf(2), bytes);
+
+        QRect before;
+        for (const QSize window : {tool.window.sizeHint(), tool.window.sizeHint() * 2}) {
+            tool.window.resize(window);
+            const QRect shown = tool.shownArea(Qt::darkBlue);
+            EXPECT_TRUE(tool.picture->contentsRect().contains(shown)) << window.height();
+            EXPECT_NEAR(double(shown.width()) / shown.height(), 0.6, 0.01) << window.height();
+            EXPECT_GT(shown.height(), before.height() * 3 / 2) << window.height();
+            before = shown;
+        }
+        QFile::remove(database);
+    }
+}
+
 TEST_F(CardPictureToolTest, KeywordRowsAreSevenPerCardAndPagingStartsAgainAtTheFirstCard) {
     makeFullDeck();
     Tool tool;
     ASSERT_TRUE(tool.window.openCards(database));
-    EXPECT_EQ(tool.keywordRows->text(), QStringLiteral("Command4"));
     tool.keywordRows->click();
 
     EXPECT_EQ(number("SELECT COUNT(*) FROM tblKeywords"), 546);
@@ -220,9 +331,43 @@ TEST_F(CardPictureToolTest, KeywordRowsStopAtTheFirstRowThatCannotBeWrittenAndKe
     ASSERT_EQ(test::recorder().messages.size(), 1u);
     const QString text = test::recorder().messages[0].text;
     EXPECT_EQ(test::recorder().messages[0].icon, MsgIcon::Exclamation);
-    EXPECT_TRUE(text.startsWith(QStringLiteral("Keyword row 10 (card 2) could not be written:\r")))
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Keyword row 10 (card 2) could not be written:\rtblKeywords already "
+                                               "holds a keyword row with Id 10, so the keywords exist already.\r"
+                                               "9 rows were written before it.\r")))
         << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("\r9 rows were written before it.\r"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("constraint"))) << "no raw engine message";
+}
+
+TEST_F(CardPictureToolTest, AReadOnlyDatabaseIsSaidAtTheStartAndOnlyPagingIsOn) {
+    test::ReadOnlyFolder readOnly(folder.file(QStringLiteral("installed")));
+    if (!readOnly.isReady())
+        GTEST_SKIP() << "no read-only folder here: " << readOnly.whyNot().toStdString();
+    database = readOnly.file(QStringLiteral("learn.dll"));
+    makeFiveCards();
+    ASSERT_TRUE(readOnly.seal());
+
+    Tool tool;
+    ASSERT_TRUE(tool.window.openCards(database));
+    ASSERT_EQ(test::recorder().messages.size(), 1u) << "said before anything is tried";
+    EXPECT_EQ(test::recorder().messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(test::recorder().messages[0].text.toStdString(),
+              (database + QStringLiteral(" cannot be changed: the file is read-only.\rPictures and keyword rows cannot "
+                                         "be stored. To edit a copy, start the tool with --database and the copy's "
+                                         "path."))
+                  .toStdString());
+    const auto* notice = tool.window.findChild<QLabel*>(QStringLiteral("readOnlyNotice"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_TRUE(notice->text().contains(database));
+    EXPECT_FALSE(tool.selectPicture->isEnabled());
+    EXPECT_FALSE(tool.keywordRows->isEnabled());
+
+    tool.next->click();
+    tool.next->click();
+    tool.previous->click();
+    EXPECT_EQ(tool.shownName(), QStringLiteral("The Magician"));
+    EXPECT_EQ(tool.shownColour(), QColor(Qt::red).rgb());
+    EXPECT_EQ(test::recorder().messages.size(), 1u);
 }
 
 TEST_F(CardPictureToolTest, AMissingDatabaseIsReportedAndTheButtonsAreOff) {
