@@ -43,7 +43,7 @@ TutorWindow::~TutorWindow() {
 void TutorWindow::Form_Load() {
     SSTab1->setCurrentIndex(1);
     settingsTab->cmdDictionary->setEnabled(false);
-    goalsTab->LoadGoalsAtStart();
+    goalsTab->loadGoals();
     settingsTab->LoadTestSettings();
     restoreStartupOptions();
     for (int tab = 2; tab <= 4; ++tab)

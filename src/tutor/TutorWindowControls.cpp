@@ -4,6 +4,7 @@
 #include "goals/GoalsTab.h"
 #include "platform/ClickableLabel.h"
 #include "platform/HelpLinks.h"
+#include "platform/ProgramFolder.h"
 #include "tutor/MemorizeTab.h"
 #include "tutor/ResultsTab.h"
 #include "tutor/SettingsTab.h"
@@ -40,7 +41,7 @@ QAction* item(QMenu* menu, const QString& name, const QString& text) {
 void TutorWindow::buildControls() {
     SSTab1 = new QTabWidget;
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    goalsTab = new GoalsTab;
+    goalsTab = new GoalsTab(ProgramFile(QStringLiteral("goals.txt")));
     settingsTab = new SettingsTab(state);
     memorizeTab = new MemorizeTab(state);
     testTab = new TestTab(state, *settingsTab);

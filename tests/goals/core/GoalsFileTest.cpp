@@ -1,12 +1,11 @@
-#include "goals/GoalsFile.h"
+#include "goals/core/GoalsFile.h"
 
 #include "Fixtures.h"
-#include "TestPlatform.h"
-#include "platform/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -20,68 +19,76 @@ QByteArray readBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
-QStringList names() {
-    QStringList result;
-    for (const GoalRecord& goal : GoalTable())
-        result << goal.GoalName;
-    return result;
-}
-
 class GoalStore : public testing::Test {
 protected:
-    void SetUp() override {
-        test::InstallRecordingPlatform();
-        GoalTable().clear();
-    }
-    test::TempProgramFolder folder;
-    const QString path = folder.file("goals.txt");
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("goals"); // a folder of its own, so a test can take it away
+    const QString path = folder + "/goals.txt";
+    GoalsFile goals{path};
+
+    void SetUp() override { ASSERT_TRUE(QDir().mkpath(folder)); }
 
     void addGoals(int count) {
         for (int i = 0; i < count; ++i)
-            AppendGoal(QStringLiteral("Goal %1").arg(i), QDate(2026, 1, 1), QDate(2026, 2, 1), "");
-        ASSERT_TRUE(SaveGoals().ok());
+            ASSERT_TRUE(goals.add(QStringLiteral("Goal %1").arg(i), QDate(2026, 1, 1), QDate(2026, 2, 1), "").ok());
+    }
+
+    QStringList names() const {
+        QStringList result;
+        for (const Goal& goal : goals.goals())
+            result << goal.name;
+        return result;
     }
 };
 
 TEST_F(GoalStore, NoFileMeansNoGoalsAndTheFirstSaveCreatesOneLine) {
-    EXPECT_TRUE(LoadGoals().ok());
-    EXPECT_FALSE(HasGoals());
-    EXPECT_TRUE(SaveGoals().ok());
-    EXPECT_FALSE(QFile::exists(path)) << "an empty table leaves the file alone";
+    EXPECT_TRUE(goals.load().ok());
+    EXPECT_TRUE(goals.isEmpty());
+    EXPECT_TRUE(goals.save().ok());
+    EXPECT_FALSE(QFile::exists(path)) << "an empty list leaves the file alone";
 
-    AppendGoal("Learn, then teach", QDate(2026, 6, 1), QDate(2026, 6, 8), "first\r\nsecond");
-    ASSERT_TRUE(SaveGoals().ok());
+    ASSERT_TRUE(goals.add("Learn, then teach", QDate(2026, 6, 1), QDate(2026, 6, 8), "first\r\nsecond").ok());
     EXPECT_EQ(readBytes(path), "\"Learn, then teach\",#2026-06-01#,#2026-06-08#,\"first\r\nsecond\",#FALSE#,0\r\n");
-    ASSERT_TRUE(LoadGoals().ok());
-    ASSERT_EQ(GoalTable().size(), 1u);
-    EXPECT_EQ(GoalTable()[0],
-              (GoalRecord{"Learn, then teach", QDate(2026, 6, 1), QDate(2026, 6, 8), "first\r\nsecond", false, 0}));
-    EXPECT_EQ(GoalsFilePath(), path);
+    GoalsFile reread(path);
+    ASSERT_TRUE(reread.load().ok());
+    ASSERT_EQ(reread.goals().size(), 1u);
+    EXPECT_EQ(reread.goals()[0],
+              (Goal{"Learn, then teach", QDate(2026, 6, 1), QDate(2026, 6, 8), "first\r\nsecond", false, 0}));
 }
 
 TEST_F(GoalStore, UpdateKeepsTheAchievedFlagAndMarkingSaves) {
     addGoals(3);
-    ASSERT_TRUE(MarkGoalsAchieved({0, 2}).ok());
-    ASSERT_TRUE(LoadGoals().ok());
-    EXPECT_TRUE(GoalTable()[0].Achieved);
-    EXPECT_FALSE(GoalTable()[1].Achieved);
-    EXPECT_TRUE(GoalTable()[2].Achieved);
+    ASSERT_TRUE(goals.markAchieved({0, 2}).ok());
+    ASSERT_TRUE(goals.load().ok());
+    EXPECT_TRUE(goals.goals()[0].achieved);
+    EXPECT_FALSE(goals.goals()[1].achieved);
+    EXPECT_TRUE(goals.goals()[2].achieved);
 
-    UpdateGoal(0, "Renamed", QDate(2026, 3, 1), QDate(2026, 3, 5), "new", 60);
-    ASSERT_TRUE(SaveGoals().ok());
-    ASSERT_TRUE(LoadGoals().ok());
-    EXPECT_EQ(GoalTable()[0], (GoalRecord{"Renamed", QDate(2026, 3, 1), QDate(2026, 3, 5), "new", true, 60}));
+    ASSERT_TRUE(goals.update(0, {"Renamed", QDate(2026, 3, 1), QDate(2026, 3, 5), "new", false, 60}).ok());
+    ASSERT_TRUE(goals.load().ok());
+    EXPECT_EQ(goals.goals()[0], (Goal{"Renamed", QDate(2026, 3, 1), QDate(2026, 3, 5), "new", true, 60}));
 }
 
 TEST_F(GoalStore, RemovingGoalsRewritesOnceAndReloads) {
     addGoals(5);
-    ASSERT_TRUE(RemoveGoals({3, 1}).ok());
+    ASSERT_TRUE(goals.remove({3, 1}).ok());
     EXPECT_EQ(names(), QStringList({"Goal 0", "Goal 2", "Goal 4"}));
 
-    ASSERT_TRUE(RemoveGoals({0, 1, 2}).ok());
-    EXPECT_FALSE(HasGoals());
+    ASSERT_TRUE(goals.remove({0, 1, 2}).ok());
+    EXPECT_TRUE(goals.isEmpty());
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(readBytes(path), QByteArray());
+}
+
+// Two files side by side do not share their goals.
+TEST_F(GoalStore, EachFileKeepsItsOwnGoals) {
+    addGoals(2);
+    GoalsFile other(dir.filePath("other.txt"));
+    ASSERT_TRUE(other.add("Elsewhere", QDate(2026, 1, 1), QDate(2026, 1, 2), "").ok());
+    EXPECT_EQ(names(), QStringList({"Goal 0", "Goal 1"}));
+    ASSERT_TRUE(goals.load().ok());
+    EXPECT_EQ(names(), QStringList({"Goal 0", "Goal 1"}));
+    EXPECT_EQ(other.goals().size(), 1u);
 }
 
 // A file that could not be read in full: the readable goals are loaded, the file stays as it was until the
@@ -92,32 +99,31 @@ TEST_F(GoalStore, DamagedFileIsKeptAsABackupBeforeTheFirstRewrite) {
     test::WriteBytes(path, damaged);
     test::WriteBytes(path + ".bak", "an older backup");
 
-    const GoalFileResult loaded = LoadGoals();
+    const GoalFileResult loaded = goals.load();
     EXPECT_EQ(loaded.status, Status::Damaged);
     EXPECT_EQ(loaded.line, 2);
     EXPECT_EQ(loaded.detail, "the starting date is not a valid date written #yyyy-mm-dd#");
     EXPECT_EQ(names(), QStringList({"Kept"}));
     EXPECT_EQ(readBytes(path), damaged);
 
-    AppendGoal("New", QDate(2026, 2, 1), QDate(2026, 2, 3), "");
-    const GoalFileResult saved = SaveGoals();
+    const GoalFileResult saved = goals.add("New", QDate(2026, 2, 1), QDate(2026, 2, 3), "");
     EXPECT_TRUE(saved.ok());
     EXPECT_EQ(saved.backupPath, path + ".bak.2");
     EXPECT_EQ(readBytes(path + ".bak.2"), damaged);
     EXPECT_EQ(readBytes(path + ".bak"), "an older backup");
 
     // The file is whole again: later rewrites make no further copies.
-    ASSERT_TRUE(LoadGoals().ok());
+    ASSERT_TRUE(goals.load().ok());
     EXPECT_EQ(names(), QStringList({"Kept", "New"}));
-    EXPECT_TRUE(RemoveGoals({0}).backupPath.isEmpty());
+    EXPECT_TRUE(goals.remove({0}).backupPath.isEmpty());
     EXPECT_FALSE(QFile::exists(path + ".bak.3"));
 }
 
 TEST_F(GoalStore, RemovingFromADamagedFileAlsoKeepsItFirst) {
     const QByteArray damaged = "\"A\",#2026-01-01#,#2026-01-05#,\"\",#FALSE#,0\r\n\"B\",#2026-01-01#";
     test::WriteBytes(path, damaged);
-    EXPECT_EQ(LoadGoals().status, Status::Damaged);
-    const GoalFileResult removed = RemoveGoals({0});
+    EXPECT_EQ(goals.load().status, Status::Damaged);
+    const GoalFileResult removed = goals.remove({0});
     EXPECT_TRUE(removed.ok());
     EXPECT_EQ(readBytes(removed.backupPath), damaged);
     EXPECT_EQ(readBytes(path), QByteArray());
@@ -125,25 +131,28 @@ TEST_F(GoalStore, RemovingFromADamagedFileAlsoKeepsItFirst) {
 
 TEST_F(GoalStore, AFileThatCannotBeReadIsNeverOverwritten) {
     QDir().mkdir(path); // a folder in place of the file: it exists but cannot be read
-    EXPECT_EQ(LoadGoals().status, Status::Unreadable);
-    AppendGoal("New", QDate(2026, 2, 1), QDate(2026, 2, 3), "");
-    EXPECT_EQ(SaveGoals().status, Status::NotBackedUp);
+    EXPECT_EQ(goals.load().status, Status::Unreadable);
+    EXPECT_EQ(goals.add("New", QDate(2026, 2, 1), QDate(2026, 2, 3), "").status, Status::NotBackedUp);
+    EXPECT_TRUE(goals.isEmpty());
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
-TEST_F(GoalStore, AFolderThatCannotBeWrittenLeavesFileAndTableAsTheyWere) {
+TEST_F(GoalStore, AFolderThatCannotBeWrittenLeavesFileAndListAsTheyWere) {
     addGoals(2);
     const QByteArray before = readBytes(path);
     // A missing folder cannot take a file, whoever runs the test (root writes into read-only folders).
-    const QString previous = ProgramFolder();
-    SetProgramFolder(folder.file("missing"));
-    const GoalFileResult marked = MarkGoalsAchieved({1});
+    ASSERT_TRUE(QDir().rename(folder, folder + "-away"));
+    const GoalFileResult marked = goals.markAchieved({1});
     EXPECT_EQ(marked.status, Status::NotWritten);
     EXPECT_FALSE(marked.detail.isEmpty());
-    EXPECT_FALSE(GoalTable()[1].Achieved);
-    EXPECT_EQ(RemoveGoals({0}).status, Status::NotWritten);
-    EXPECT_EQ(GoalTable().size(), 2u);
-    SetProgramFolder(previous);
+    EXPECT_FALSE(goals.goals()[1].achieved);
+    EXPECT_EQ(goals.add("New", QDate(2026, 2, 1), QDate(2026, 2, 3), "").status, Status::NotWritten);
+    EXPECT_EQ(goals.update(0, {"Renamed", QDate(2026, 3, 1), QDate(2026, 3, 5), "", false, 5}).status,
+              Status::NotWritten);
+    EXPECT_EQ(goals.remove({0}).status, Status::NotWritten);
+    EXPECT_EQ(names(), QStringList({"Goal 0", "Goal 1"}));
+    EXPECT_EQ(goals.goals()[0].achievedPercent, 0);
+    ASSERT_TRUE(QDir().rename(folder + "-away", folder));
     EXPECT_EQ(readBytes(path), before);
 }
 
@@ -159,7 +168,7 @@ class GoalValidation : public testing::TestWithParam<ValidationCase> {};
 
 TEST_P(GoalValidation, FirstFailingRuleSpeaks) {
     const ValidationCase& c = GetParam();
-    EXPECT_EQ(ValidateGoal(c.name, c.start, c.end, c.description), QString::fromUtf8(c.message));
+    EXPECT_EQ(validateGoal(c.name, c.start, c.end, c.description), QString::fromUtf8(c.message));
 }
 
 const char* const DateRule = "Starting date can't be same or later than ending date.";

@@ -1,0 +1,140 @@
+#include "goals/core/GoalsFile.h"
+
+#include "goals/core/GoalsFormat.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace lumadex {
+
+namespace {
+
+QString freeBackupPath(const QString& path) {
+    QString candidate = path + QLatin1String(".bak");
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = path + QStringLiteral(".bak.%1").arg(n);
+    return candidate;
+}
+
+bool validPosition(int position, const GoalList& goals) {
+    return position >= 0 && position < int(goals.size());
+}
+
+} // namespace
+
+GoalsFile::GoalsFile(QString path)
+    : m_path(std::move(path)) {}
+
+GoalFileResult GoalsFile::write(const GoalList& goals) {
+    using Status = GoalFileResult::Status;
+    GoalFileResult result;
+    if (m_needsBackup && QFileInfo::exists(m_path)) {
+        const QString backup = freeBackupPath(m_path);
+        QFile original(m_path);
+        if (!original.copy(backup))
+            return {Status::NotBackedUp, 0, original.errorString(), backup};
+        m_needsBackup = false;
+        result.backupPath = backup;
+    }
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {Status::NotWritten, 0, file.errorString(), result.backupPath};
+    file.write(formatGoals(goals));
+    if (!file.commit())
+        return {Status::NotWritten, 0, file.errorString(), result.backupPath};
+    m_needsBackup = false;
+    return result;
+}
+
+GoalFileResult GoalsFile::load() {
+    using Status = GoalFileResult::Status;
+    m_goals.clear();
+    m_needsBackup = false;
+    QFile file(m_path);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_needsBackup = true;
+        return {Status::Unreadable, 0, file.errorString(), {}};
+    }
+    GoalParse parsed = parseGoals(decodeGoalsFile(file.readAll()));
+    m_goals = std::move(parsed.goals);
+    if (parsed.complete())
+        return {};
+    m_needsBackup = true;
+    return {Status::Damaged, parsed.badLine, parsed.problem, {}};
+}
+
+GoalFileResult GoalsFile::save() {
+    if (isEmpty())
+        return {};
+    return write(m_goals);
+}
+
+GoalFileResult GoalsFile::saveOrRestore(GoalList before) {
+    GoalFileResult result = save();
+    if (!result.ok())
+        m_goals = std::move(before);
+    return result;
+}
+
+GoalFileResult GoalsFile::add(const QString& name, const QDate& startDate, const QDate& endDate,
+                              const QString& description) {
+    GoalList before = m_goals;
+    m_goals.push_back({name, startDate, endDate, description, false, 0});
+    return saveOrRestore(std::move(before));
+}
+
+GoalFileResult GoalsFile::update(int position, const Goal& edited) {
+    GoalList before = m_goals;
+    if (validPosition(position, m_goals)) {
+        Goal& goal = m_goals[std::size_t(position)];
+        goal.name = edited.name;
+        goal.startDate = edited.startDate;
+        goal.endDate = edited.endDate;
+        goal.description = edited.description;
+        goal.achievedPercent = std::clamp(edited.achievedPercent, 0, 100);
+    }
+    return saveOrRestore(std::move(before));
+}
+
+GoalFileResult GoalsFile::markAchieved(const std::vector<int>& positions) {
+    GoalList before = m_goals;
+    for (const int position : positions) {
+        if (validPosition(position, m_goals))
+            m_goals[std::size_t(position)].achieved = true;
+    }
+    return saveOrRestore(std::move(before));
+}
+
+GoalFileResult GoalsFile::remove(const std::vector<int>& positions) {
+    if (isEmpty())
+        return load();
+    GoalList kept;
+    for (std::size_t i = 0; i < m_goals.size(); ++i) {
+        if (std::find(positions.begin(), positions.end(), int(i)) == positions.end())
+            kept.push_back(m_goals[i]);
+    }
+    GoalFileResult result = write(kept);
+    if (!result.ok())
+        return result;
+    const GoalFileResult reload = load();
+    return reload.ok() ? result : reload;
+}
+
+QString validateGoal(const QString& name, const QDate& startDate, const QDate& endDate, const QString& description) {
+    if (startDate.daysTo(endDate) <= 0)
+        return QStringLiteral("Starting date can't be same or later than ending date.");
+    if (name.isEmpty())
+        return QStringLiteral("Goal name can't be blank.");
+    // The file keeps texts between double quotes without escaping, so a quote inside would cut the goal short.
+    if (name.contains(u'"') || description.contains(u'"'))
+        return QStringLiteral("A goal's name and description can't contain double quotes (\"). Please use single "
+                              "quotes instead.");
+    return {};
+}
+
+} // namespace lumadex
