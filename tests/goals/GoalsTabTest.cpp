@@ -1,6 +1,7 @@
 #include "goals/GoalsTab.h"
 
 #include "Fixtures.h"
+#include "SmallFilesystem.h"
 #include "TestPlatform.h"
 #include "goals/GoalDatePicker.h"
 #include "goals/core/GoalsFile.h"
@@ -78,7 +79,7 @@ protected:
 
     QTemporaryDir dir;
     const QString folder = dir.filePath("program"); // a folder of its own, so a test can take it away
-    const QString path = folder + "/goals.txt";
+    QString path = folder + "/goals.txt";
     std::unique_ptr<GoalsTab> tab;
 };
 
@@ -150,6 +151,33 @@ TEST_F(GoalsPage, RefusedSavesKeepTheEditorAndTheFile) {
     GoalsFile saved(path);
     ASSERT_TRUE(saved.load().ok());
     EXPECT_EQ(saved.goals().size(), 4u);
+}
+
+TEST_F(GoalsPage, AFullDiskKeepsTheFileAndTheGoalInTheEditor) {
+    test::SmallFilesystem disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNotMounted();
+    path = disk.file("goals.txt");
+    open(TwoGoals);
+    ASSERT_TRUE(disk.fill());
+
+    button("newGoalButton")->click();
+    QTest::keyClicks(name(), "Swords");
+    button("saveButton")->click();
+    ASSERT_EQ(test::recorder().messages.size(), 1u);
+    EXPECT_EQ(test::recorder().messages[0].text, "Your goals could not be saved: " + QDir::toNativeSeparators(path) +
+                                                     " cannot be written (No space left on device).\rYour goal "
+                                                     "stays in the editor.");
+    EXPECT_EQ(test::recorder().messages[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(readBytes(path), TwoGoals);
+    EXPECT_FALSE(list()->isEnabled());
+    EXPECT_EQ(name()->text(), "Swords");
+
+    // Once there is room again, the same click saves the goal.
+    ASSERT_TRUE(QFile::remove(disk.file("filler")));
+    button("saveButton")->click();
+    EXPECT_EQ(test::recorder().messages.size(), 1u);
+    EXPECT_EQ(rows(), QStringList({"Major Arcana", "Court cards", "Swords"}));
 }
 
 TEST_F(GoalsPage, LoadsTheFirstCurrentGoalAndShowsItsProgress) {

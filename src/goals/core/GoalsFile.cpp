@@ -1,10 +1,10 @@
 #include "goals/core/GoalsFile.h"
 
 #include "goals/core/GoalsFormat.h"
+#include "platform/core/SafeFile.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -34,17 +34,20 @@ GoalFileResult GoalsFile::write(const GoalList& goals) {
     if (m_needsBackup && QFileInfo::exists(m_path)) {
         const QString backup = freeBackupPath(m_path);
         QFile original(m_path);
-        if (!original.copy(backup))
+        if (!original.open(QIODevice::ReadOnly))
             return {Status::NotBackedUp, 0, original.errorString(), backup};
+        const QByteArray whole = original.readAll();
+        if (original.error() != QFileDevice::NoError)
+            return {Status::NotBackedUp, 0, original.errorString(), backup};
+        const FileWriteResult copied = writeFileSafely(backup, whole);
+        if (!copied.ok)
+            return {Status::NotBackedUp, 0, copied.error, backup};
         m_needsBackup = false;
         result.backupPath = backup;
     }
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return {Status::NotWritten, 0, file.errorString(), result.backupPath};
-    file.write(formatGoals(goals));
-    if (!file.commit())
-        return {Status::NotWritten, 0, file.errorString(), result.backupPath};
+    const FileWriteResult written = writeFileSafely(m_path, formatGoals(goals));
+    if (!written.ok)
+        return {Status::NotWritten, 0, written.error, result.backupPath};
     m_needsBackup = false;
     return result;
 }

@@ -1,6 +1,7 @@
 #include "goals/core/GoalsFile.h"
 
 #include "Fixtures.h"
+#include "SmallFilesystem.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace lumadex {
 namespace {
@@ -154,6 +157,67 @@ TEST_F(GoalStore, AFolderThatCannotBeWrittenLeavesFileAndListAsTheyWere) {
     EXPECT_EQ(goals.goals()[0].achievedPercent, 0);
     ASSERT_TRUE(QDir().rename(folder + "-away", folder));
     EXPECT_EQ(readBytes(path), before);
+}
+
+// A full disk: every change fails with the system's reason, goals.txt keeps every byte it had, no stray file is
+// left beside it, and the list stays as it was.
+struct FullDiskCase {
+    const char* change;
+    std::function<GoalFileResult(GoalsFile&)> make;
+};
+
+class GoalsOnAFullDisk : public testing::TestWithParam<FullDiskCase> {};
+
+TEST_P(GoalsOnAFullDisk, LeaveTheFileAsItWasAndSayWhy) {
+    test::SmallFilesystem disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNotMounted();
+    const QString path = disk.file("goals.txt");
+    const QByteArray before = "\"Major Arcana\",#2026-06-01#,#2026-06-11#,\"All 22\",#FALSE#,25\r\n"
+                              "\"Court cards\",#2026-06-20#,#2026-07-01#,\"\",#FALSE#,0\r\n";
+    test::WriteBytes(path, before);
+    GoalsFile goals(path);
+    ASSERT_TRUE(goals.load().ok());
+    const GoalList listed = goals.goals();
+    ASSERT_TRUE(disk.fill());
+
+    const GoalFileResult result = GetParam().make(goals);
+    EXPECT_EQ(result.status, Status::NotWritten);
+    EXPECT_TRUE(result.detail.contains("No space left on device")) << result.detail.toStdString();
+    EXPECT_EQ(readBytes(path), before);
+    EXPECT_EQ(goals.goals(), listed);
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files), QStringList({"filler", "goals.txt"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GoalStore, GoalsOnAFullDisk,
+    testing::Values(
+        FullDiskCase{"add", [](GoalsFile& g) { return g.add("Third", QDate(2026, 7, 1), QDate(2026, 7, 9), "x"); }},
+        FullDiskCase{"update",
+                     [](GoalsFile& g) {
+                         return g.update(1, {"Renamed", QDate(2026, 6, 20), QDate(2026, 7, 2), "", false, 50});
+                     }},
+        FullDiskCase{"mark", [](GoalsFile& g) { return g.markAchieved({0}); }},
+        FullDiskCase{"remove", [](GoalsFile& g) { return g.remove({0}); }}),
+    [](const testing::TestParamInfo<FullDiskCase>& info) { return std::string(info.param.change); });
+
+// A damaged file on a full disk: its backup copy cannot be made, so nothing is changed and no empty copy is left.
+TEST(GoalStoreOnAFullDisk, ADamagedFileIsNotTouchedWhenItsBackupDoesNotFit) {
+    test::SmallFilesystem disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNotMounted();
+    const QString path = disk.file("goals.txt");
+    const QByteArray damaged = "\"Kept\",#2026-01-01#,#2026-01-05#,\"\",#FALSE#,0\r\n\"Cut\",#2026-01-01#";
+    test::WriteBytes(path, damaged);
+    GoalsFile goals(path);
+    ASSERT_EQ(goals.load().status, Status::Damaged);
+    ASSERT_TRUE(disk.fill());
+
+    const GoalFileResult result = goals.add("New", QDate(2026, 2, 1), QDate(2026, 2, 3), "");
+    EXPECT_EQ(result.status, Status::NotBackedUp);
+    EXPECT_FALSE(result.detail.isEmpty());
+    EXPECT_EQ(readBytes(path), damaged);
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files), QStringList({"filler", "goals.txt"}));
 }
 
 struct ValidationCase {
