@@ -67,6 +67,7 @@ QByteArray formatGoals(const GoalList& goals) {
 }
 
 QString decodeGoalsFile(const QByteArray& bytes) {
+    // The mark is no part of the text in either encoding: it goes before the encoding is chosen.
     QByteArrayView view(bytes);
     if (view.startsWith("\xEF\xBB\xBF"))
         view = view.sliced(3);
@@ -74,9 +75,9 @@ QString decodeGoalsFile(const QByteArray& bytes) {
     QString text = utf8.decode(view);
     if (!utf8.hasError())
         return text;
-    text.resize(bytes.size());
+    text.resize(view.size());
     QChar* out = text.data();
-    for (const char byte : bytes) {
+    for (const char byte : view) {
         const auto value = static_cast<unsigned char>(byte);
         *out++ = (value >= 0x80 && value <= 0x9F) ? QChar(cp1252High[value - 0x80]) : QChar(value);
     }

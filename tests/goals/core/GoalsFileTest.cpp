@@ -132,6 +132,14 @@ TEST_F(GoalStore, RemovingFromADamagedFileAlsoKeepsItFirst) {
     EXPECT_EQ(readBytes(path), QByteArray());
 }
 
+// A file saved by an editor that puts a byte-order mark first and wrote one character in Windows-1252.
+TEST_F(GoalStore, AByteOrderMarkBeforeAnOlderCodePageReadsEveryGoal) {
+    test::WriteBytes(path, "\xEF\xBB\xBF\"Caf\xE9 readings\",#2026-01-01#,#2026-01-05#,\"\",#FALSE#,0\r\n"
+                           "\"Swords\",#2026-02-01#,#2026-02-05#,\"\",#TRUE#,100\r\n");
+    EXPECT_TRUE(goals.load().ok());
+    EXPECT_EQ(names(), QStringList({QStringLiteral("Caf\u00E9 readings"), "Swords"}));
+}
+
 TEST_F(GoalStore, AFileThatCannotBeReadIsNeverOverwritten) {
     QDir().mkdir(path); // a folder in place of the file: it exists but cannot be read
     EXPECT_EQ(goals.load().status, Status::Unreadable);

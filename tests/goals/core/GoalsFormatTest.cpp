@@ -90,12 +90,31 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"unquoted,#2020-01-01#,#2020-01-02#,\"\",#FALSE#,0\r\n", 3,
                                "the name does not start with a double quote"}));
 
-TEST(GoalsFormat, DecodesUtf8AndOlderWindows1252Files) {
-    EXPECT_EQ(decodeGoalsFile("\xEF\xBB\xBF\"Caf\xC3\xA9\""), QStringLiteral("\"Caf\u00E9\""));
-    // Not UTF-8: the whole file is read as Windows-1252 (e acute, euro sign, curly quotes, an unassigned byte).
-    EXPECT_EQ(decodeGoalsFile("Caf\xE9 \x80 \x93x\x94 \x81 \xC3\xA9"),
-              QStringLiteral("Caf\u00E9 \u20AC \u201Cx\u201D \u0081 \u00C3\u00A9"));
+struct DecodeCase {
+    const char* name;
+    QByteArray bytes;
+    QString text;
+};
+
+class Decoding : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(Decoding, ChoosesTheEncodingOfTheWholeFile) {
+    EXPECT_EQ(decodeGoalsFile(GetParam().bytes), GetParam().text);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    GoalsFormat, Decoding,
+    testing::Values(DecodeCase{"Utf8", "\"Caf\xC3\xA9\"", QStringLiteral("\"Caf\u00E9\"")},
+                    DecodeCase{"Utf8WithByteOrderMark", "\xEF\xBB\xBF\"Caf\xC3\xA9\"", QStringLiteral("\"Caf\u00E9\"")},
+                    DecodeCase{"ByteOrderMarkAlone", "\xEF\xBB\xBF", QString()},
+                    // Not UTF-8: the whole file is read as Windows-1252 (e acute, euro sign, curly quotes, an
+                    // unassigned byte, and what would be UTF-8 elsewhere).
+                    DecodeCase{"Windows1252", "Caf\xE9 \x80 \x93x\x94 \x81 \xC3\xA9",
+                               QStringLiteral("Caf\u00E9 \u20AC \u201Cx\u201D \u0081 \u00C3\u00A9")},
+                    // A byte-order mark, then one byte that is not UTF-8: the mark is no part of the text.
+                    DecodeCase{"ByteOrderMarkThenWindows1252", "\xEF\xBB\xBF\"Caf\xE9\"",
+                               QStringLiteral("\"Caf\u00E9\"")}),
+    [](const testing::TestParamInfo<DecodeCase>& info) { return std::string(info.param.name); });
 
 TEST(GoalsFormat, EditorLineBreaksAreStoredAsCrLf) {
     EXPECT_EQ(editorTextToStored("a\nb\r\nc"), "a\r\nb\r\nc");
