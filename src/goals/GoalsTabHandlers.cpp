@@ -163,9 +163,6 @@ void GoalsTab::saveGoal() {
     }
     if (!reportWrite(saved, QStringLiteral("Your goal stays in the editor.")))
         return;
-    const GoalFileResult reloaded = m_goalsFile.load();
-    if (!reloaded.ok())
-        tell(goalLoadMessage(reloaded, m_goalsFile.path()), MsgIcon::Exclamation);
     listGoals(GoalView::Current);
     selectView(GoalView::Current);
     m_goalList->setEnabled(true);

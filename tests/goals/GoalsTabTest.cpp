@@ -252,8 +252,19 @@ TEST_F(GoalsPage, ADamagedFileIsReportedAndLeftAsItIs) {
 
     check(1);
     button("deleteButton")->click();
+    EXPECT_EQ(test::recorder().messages.size(), 2u);
     EXPECT_TRUE(test::recorder().messageTexts().last().contains(QDir::toNativeSeparators(path + ".bak")));
     EXPECT_EQ(readBytes(path + ".bak"), damaged);
+    EXPECT_EQ(rows(), QStringList({"Major Arcana"}));
+
+    // A new goal: saved without further messages or copies, and the line that could not be read stays.
+    button("newGoalButton")->click();
+    QTest::keyClicks(name(), "Pentacles");
+    button("saveButton")->click();
+    EXPECT_EQ(test::recorder().messages.size(), 2u) << test::recorder().messageTexts().last().toStdString();
+    EXPECT_EQ(rows(), QStringList({"Major Arcana", "Pentacles"}));
+    EXPECT_TRUE(readBytes(path).endsWith("\"Broken\",#2026-06-01#,#2026-06-11#,\"\",#MAYBE#,0\r\n"));
+    EXPECT_FALSE(QFile::exists(path + ".bak.2"));
 }
 
 TEST_F(GoalsPage, ADateOutsideThePickersYearsIsShownClampedAndSaidOnce) {

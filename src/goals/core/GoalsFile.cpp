@@ -45,7 +45,7 @@ GoalFileResult GoalsFile::write(const GoalList& goals) {
         m_needsBackup = false;
         result.backupPath = backup;
     }
-    const FileWriteResult written = writeFileSafely(m_path, formatGoals(goals));
+    const FileWriteResult written = writeFileSafely(m_path, formatGoals(goals) + m_unread.toUtf8());
     if (!written.ok)
         return {Status::NotWritten, 0, written.error, result.backupPath};
     m_needsBackup = false;
@@ -55,6 +55,7 @@ GoalFileResult GoalsFile::write(const GoalList& goals) {
 GoalFileResult GoalsFile::load() {
     using Status = GoalFileResult::Status;
     m_goals.clear();
+    m_unread.clear();
     m_needsBackup = false;
     QFile file(m_path);
     if (!file.exists())
@@ -63,10 +64,16 @@ GoalFileResult GoalsFile::load() {
         m_needsBackup = true;
         return {Status::Unreadable, 0, file.errorString(), {}};
     }
-    GoalParse parsed = parseGoals(decodeGoalsFile(file.readAll()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        m_needsBackup = true;
+        return {Status::Unreadable, 0, file.errorString(), {}};
+    }
+    GoalParse parsed = parseGoals(decodeGoalsFile(bytes));
     m_goals = std::move(parsed.goals);
     if (parsed.complete())
         return {};
+    m_unread = std::move(parsed.unread);
     m_needsBackup = true;
     return {Status::Damaged, parsed.badLine, parsed.problem, {}};
 }
@@ -115,17 +122,16 @@ GoalFileResult GoalsFile::markAchieved(const std::vector<int>& positions) {
 
 GoalFileResult GoalsFile::remove(const std::vector<int>& positions) {
     if (isEmpty())
-        return load();
+        return {};
     GoalList kept;
     for (std::size_t i = 0; i < m_goals.size(); ++i) {
         if (std::find(positions.begin(), positions.end(), int(i)) == positions.end())
             kept.push_back(m_goals[i]);
     }
     GoalFileResult result = write(kept);
-    if (!result.ok())
-        return result;
-    const GoalFileResult reload = load();
-    return reload.ok() ? result : reload;
+    if (result.ok())
+        m_goals = std::move(kept);
+    return result;
 }
 
 QString validateGoal(const QString& name, const QDate& startDate, const QDate& endDate, const QString& description) {

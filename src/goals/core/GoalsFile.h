@@ -36,9 +36,10 @@ public:
     const GoalList& goals() const { return m_goals; }
     bool isEmpty() const { return m_goals.empty(); }
 
-    // Empties the list and reads the file when it exists. A file that cannot be read in full is remembered as
-    // such: the next rewrite first copies it to goals.txt.bak (or goals.txt.bak.2, ... when that name is taken),
-    // so what could not be read is never lost.
+    // Empties the list and reads the file when it exists. What cannot be read is never lost: every rewrite
+    // carries it, unchanged, after the goals that could be read, and the first rewrite after such a load copies
+    // the whole file to goals.txt.bak (or goals.txt.bak.2, ... when that name is taken). A file that cannot be
+    // opened is not rewritten before such a copy can be made.
     GoalFileResult load();
     // Rewrites the file from the list, atomically; leaves it untouched when the list is empty.
     GoalFileResult save();
@@ -48,8 +49,7 @@ public:
     GoalFileResult update(int position, const Goal& edited);
     // Marks the goals at these positions achieved and saves.
     GoalFileResult markAchieved(const std::vector<int>& positions);
-    // Rewrites the file without the goals at these positions (positions in the list before the call), then
-    // reads it again.
+    // Rewrites the file without the goals at these positions (positions in the list before the call).
     GoalFileResult remove(const std::vector<int>& positions);
 
 private:
@@ -58,6 +58,7 @@ private:
 
     QString m_path;
     GoalList m_goals;
+    QString m_unread;           // what the last load could not read, from the first unreadable record on
     bool m_needsBackup = false; // set by a load that could not read the file in full
 };
 

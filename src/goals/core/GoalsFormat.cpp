@@ -67,9 +67,9 @@ QByteArray formatGoals(const GoalList& goals) {
 }
 
 QString decodeGoalsFile(const QByteArray& bytes) {
-    // The mark is no part of the text in either encoding: it goes before the encoding is chosen.
+    // The marks are no part of the text in either encoding: they go before the encoding is chosen.
     QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF"))
+    while (view.startsWith("\xEF\xBB\xBF"))
         view = view.sliced(3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(view);

@@ -1,5 +1,6 @@
 // The reader of goals.txt: accepts exactly what formatGoals writes, plus spaces before a field, LF-only line
-// ends and blank lines. It stops at the first record it cannot read and says where and why.
+// ends, blank lines and stray byte-order marks between records. It stops at the first record it cannot read,
+// says where and why, and keeps the text from there on so that a rewrite can carry it.
 #include "goals/core/GoalsFormat.h"
 
 #include <optional>
@@ -18,10 +19,12 @@ public:
         GoalParse result;
         while (skipBlankLines()) {
             const int startLine = m_line;
+            const QChar* start = m_at;
             Goal goal;
             if (!readRecord(goal)) {
                 result.badLine = startLine;
                 result.problem = m_problem;
+                result.unread = QString(start, m_end - start);
                 break;
             }
             result.goals.push_back(std::move(goal));
@@ -45,9 +48,11 @@ private:
             ++m_at;
     }
 
-    // Skips whitespace up to the next record; false when none follows.
+    // Skips whitespace up to the next record; false when none follows. A stray byte-order mark (files joined
+    // end to end) counts as whitespace too.
     bool skipBlankLines() {
-        while (m_at < m_end && (*m_at == u' ' || *m_at == u'\t' || *m_at == u'\r' || *m_at == u'\n')) {
+        while (m_at < m_end &&
+               (*m_at == u' ' || *m_at == u'\t' || *m_at == u'\r' || *m_at == u'\n' || *m_at == u'\uFEFF')) {
             if (*m_at == u'\n')
                 ++m_line;
             ++m_at;

@@ -44,6 +44,25 @@ protected:
     }
 };
 
+// Each change the goals page can make, on a file that holds at least two goals.
+struct Change {
+    const char* name;
+    std::function<GoalFileResult(GoalsFile&)> make;
+};
+
+const auto EveryChange = testing::Values(
+    Change{"add", [](GoalsFile& g) { return g.add("Third", QDate(2026, 7, 1), QDate(2026, 7, 9), "x"); }},
+    Change{"update",
+           [](GoalsFile& g) {
+               return g.update(1, {"Renamed", QDate(2026, 6, 20), QDate(2026, 7, 2), "", false, 50});
+           }},
+    Change{"mark", [](GoalsFile& g) { return g.markAchieved({0}); }},
+    Change{"remove", [](GoalsFile& g) { return g.remove({0}); }});
+
+std::string changeName(const testing::TestParamInfo<Change>& info) {
+    return info.param.name;
+}
+
 TEST_F(GoalStore, NoFileMeansNoGoalsAndTheFirstSaveCreatesOneLine) {
     EXPECT_TRUE(goals.load().ok());
     EXPECT_TRUE(goals.isEmpty());
@@ -115,11 +134,50 @@ TEST_F(GoalStore, DamagedFileIsKeptAsABackupBeforeTheFirstRewrite) {
     EXPECT_EQ(readBytes(path + ".bak.2"), damaged);
     EXPECT_EQ(readBytes(path + ".bak"), "an older backup");
 
-    // The file is whole again: later rewrites make no further copies.
-    ASSERT_TRUE(goals.load().ok());
-    EXPECT_EQ(names(), QStringList({"Kept", "New"}));
+    // Later rewrites in the same run make no further copies.
     EXPECT_TRUE(goals.remove({0}).backupPath.isEmpty());
     EXPECT_FALSE(QFile::exists(path + ".bak.3"));
+}
+
+// What could not be read stays in the file, after the goals that could, through every change; the goals read
+// before it are written as the change leaves them.
+class UnreadLines : public testing::TestWithParam<Change> {};
+
+TEST_P(UnreadLines, StayInTheFileThroughEveryChange) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("goals.txt");
+    const QByteArray unread = "\"Lost?\",#2026-13-01#,#2026-01-05#,\"\",#FALSE#,0\r\n"
+                              "\"After it\",#2026-01-01#,#2026-01-05#,\"\",#FALSE#,0\r\n";
+    test::WriteBytes(path, "\"One\",#2026-01-01#,#2026-01-05#,\"\",#FALSE#,0\r\n"
+                           "\"Two\",#2026-02-01#,#2026-02-05#,\"\",#FALSE#,0\r\n\r\n" +
+                               unread);
+    GoalsFile goals(path);
+    ASSERT_EQ(goals.load().status, Status::Damaged);
+
+    ASSERT_TRUE(GetParam().make(goals).ok());
+    const GoalList changed = goals.goals();
+    EXPECT_TRUE(readBytes(path).endsWith("0\r\n" + unread)) << readBytes(path).toStdString();
+    GoalsFile reread(path);
+    const GoalFileResult again = reread.load();
+    EXPECT_EQ(again.status, Status::Damaged);
+    EXPECT_EQ(again.line, int(changed.size()) + 1);
+    EXPECT_EQ(reread.goals(), changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(GoalStore, UnreadLines, EveryChange, changeName);
+
+// A damaged file in the older code page: what could not be read is carried in UTF-8 like the rest, so the next
+// read still understands every character.
+TEST_F(GoalStore, UnreadLinesOfAnOlderCodePageAreKeptAsText) {
+    test::WriteBytes(path, "\"Caf\xE9\",#2026-01-01#,#2026-01-05#,\"\",#FALSE#,0\r\n"
+                           "\"Th\xE9\",#2026-01-01#,#2026-01-05#,\"\",#MAYBE#,0\r\n");
+    ASSERT_EQ(goals.load().status, Status::Damaged);
+    ASSERT_TRUE(goals.add("New", QDate(2026, 2, 1), QDate(2026, 2, 3), "").ok());
+    EXPECT_EQ(readBytes(path), "\"Caf\xC3\xA9\",#2026-01-01#,#2026-01-05#,\"\",#FALSE#,0\r\n"
+                               "\"New\",#2026-02-01#,#2026-02-03#,\"\",#FALSE#,0\r\n"
+                               "\"Th\xC3\xA9\",#2026-01-01#,#2026-01-05#,\"\",#MAYBE#,0\r\n");
+    ASSERT_EQ(goals.load().status, Status::Damaged);
+    EXPECT_EQ(names(), QStringList({QStringLiteral("Caf\u00E9"), "New"}));
 }
 
 TEST_F(GoalStore, RemovingFromADamagedFileAlsoKeepsItFirst) {
@@ -129,7 +187,7 @@ TEST_F(GoalStore, RemovingFromADamagedFileAlsoKeepsItFirst) {
     const GoalFileResult removed = goals.remove({0});
     EXPECT_TRUE(removed.ok());
     EXPECT_EQ(readBytes(removed.backupPath), damaged);
-    EXPECT_EQ(readBytes(path), QByteArray());
+    EXPECT_EQ(readBytes(path), "\"B\",#2026-01-01#");
 }
 
 // A file saved by an editor that puts a byte-order mark first and wrote one character in Windows-1252.
@@ -169,12 +227,7 @@ TEST_F(GoalStore, AFolderThatCannotBeWrittenLeavesFileAndListAsTheyWere) {
 
 // A full disk: every change fails with the system's reason, goals.txt keeps every byte it had, no stray file is
 // left beside it, and the list stays as it was.
-struct FullDiskCase {
-    const char* change;
-    std::function<GoalFileResult(GoalsFile&)> make;
-};
-
-class GoalsOnAFullDisk : public testing::TestWithParam<FullDiskCase> {};
+class GoalsOnAFullDisk : public testing::TestWithParam<Change> {};
 
 TEST_P(GoalsOnAFullDisk, LeaveTheFileAsItWasAndSayWhy) {
     test::SmallFilesystem disk;
@@ -197,17 +250,7 @@ TEST_P(GoalsOnAFullDisk, LeaveTheFileAsItWasAndSayWhy) {
     EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files), QStringList({"filler", "goals.txt"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GoalStore, GoalsOnAFullDisk,
-    testing::Values(
-        FullDiskCase{"add", [](GoalsFile& g) { return g.add("Third", QDate(2026, 7, 1), QDate(2026, 7, 9), "x"); }},
-        FullDiskCase{"update",
-                     [](GoalsFile& g) {
-                         return g.update(1, {"Renamed", QDate(2026, 6, 20), QDate(2026, 7, 2), "", false, 50});
-                     }},
-        FullDiskCase{"mark", [](GoalsFile& g) { return g.markAchieved({0}); }},
-        FullDiskCase{"remove", [](GoalsFile& g) { return g.remove({0}); }}),
-    [](const testing::TestParamInfo<FullDiskCase>& info) { return std::string(info.param.change); });
+INSTANTIATE_TEST_SUITE_P(GoalStore, GoalsOnAFullDisk, EveryChange, changeName);
 
 // A damaged file on a full disk: its backup copy cannot be made, so nothing is changed and no empty copy is left.
 TEST(GoalStoreOnAFullDisk, ADamagedFileIsNotTouchedWhenItsBackupDoesNotFit) {

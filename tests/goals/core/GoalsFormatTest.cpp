@@ -1,5 +1,7 @@
 #include "goals/core/GoalsFormat.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace lumadex {
@@ -31,9 +33,10 @@ TEST(GoalsFormat, WritesExactlyTheHandWrittenFileAndReadsItBack) {
 }
 
 TEST(GoalsFormat, ReadsWhatTheWriterLeavesOutOrOtherEditorsAdd) {
-    // Spaces before fields, LF-only line ends, lower-case flags, no line end after the last record, blank lines.
+    // Spaces before fields, LF-only line ends, lower-case flags, no line end after the last record, blank lines,
+    // a byte-order mark left where two files were joined.
     const GoalParse parsed = parseGoals(QStringLiteral("\"a\", #2020-02-29#,  #2020-03-01#,\"x\ny\",#true#, 7\n"
-                                                       "\r\n\"b\",#2021-1-2#,#2021-01-03#,\"\",#False#,0"));
+                                                       "\r\n\uFEFF\"b\",#2021-1-2#,#2021-01-03#,\"\",#False#,0"));
     ASSERT_TRUE(parsed.complete()) << parsed.problem.toStdString();
     ASSERT_EQ(parsed.goals.size(), 2u);
     EXPECT_EQ(parsed.goals[0], (Goal{"a", QDate(2020, 2, 29), QDate(2020, 3, 1), "x\ny", true, 7}));
@@ -57,11 +60,14 @@ class BrokenRecord : public testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenRecord, KeepsTheRecordsBeforeAndNamesTheLine) {
     const QString good = QStringLiteral("\"ok\",#2020-01-01#,#2020-01-09#,\"two\r\nlines\",#FALSE#,5\r\n");
-    const GoalParse parsed = parseGoals(good + QString::fromUtf8(GetParam().tail));
+    const QString tail = QString::fromUtf8(GetParam().tail);
+    const GoalParse parsed = parseGoals(good + tail);
     ASSERT_EQ(parsed.goals.size(), 1u);
     EXPECT_EQ(parsed.goals[0].name, "ok");
     EXPECT_EQ(parsed.badLine, GetParam().line);
     EXPECT_EQ(parsed.problem, QString::fromUtf8(GetParam().problem));
+    // What was not read starts where the broken record starts, and runs to the end.
+    EXPECT_EQ(parsed.unread, tail.sliced(tail.indexOf(QRegularExpression(QStringLiteral("\\S")))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
