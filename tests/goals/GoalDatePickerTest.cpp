@@ -1,5 +1,6 @@
 #include "goals/GoalDatePicker.h"
 
+#include "QtPrinting.h"
 #include "TestPlatform.h"
 #include "goals/core/GoalDates.h"
 

@@ -1,6 +1,7 @@
 #include "goals/GoalsTab.h"
 
 #include "Fixtures.h"
+#include "QtPrinting.h"
 #include "SmallFilesystem.h"
 #include "TestPlatform.h"
 #include "goals/GoalDatePicker.h"

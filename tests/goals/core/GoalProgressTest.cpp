@@ -1,5 +1,7 @@
 #include "goals/core/GoalProgress.h"
 
+#include "QtPrinting.h"
+
 #include <gtest/gtest.h>
 
 namespace lumadex {
@@ -10,6 +12,10 @@ struct ExpectedCase {
     qint64 elapsed;
     const char* text;
 };
+
+void PrintTo(const ExpectedCase& c, std::ostream* out) {
+    *out << c.elapsed << " of " << c.total << " days";
+}
 
 class ExpectedFigure : public testing::TestWithParam<ExpectedCase> {};
 

@@ -1,6 +1,7 @@
 #include "goals/core/GoalsFile.h"
 
 #include "Fixtures.h"
+#include "GoalPrinting.h"
 #include "SmallFilesystem.h"
 
 #include <QDir>
@@ -59,6 +60,10 @@ const auto EveryChange = testing::Values(
     Change{"mark", [](GoalsFile& g) { return g.markAchieved({0}); }},
     Change{"remove", [](GoalsFile& g) { return g.remove({0}); }});
 
+void PrintTo(const Change& change, std::ostream* out) {
+    *out << change.name;
+}
+
 std::string changeName(const testing::TestParamInfo<Change>& info) {
     return info.param.name;
 }
@@ -91,7 +96,7 @@ TEST_F(GoalStore, UpdateKeepsTheAchievedFlagAndMarkingSaves) {
     EXPECT_EQ(goals.goals()[0], (Goal{"Renamed", QDate(2026, 3, 1), QDate(2026, 3, 5), "new", true, 60}));
 }
 
-TEST_F(GoalStore, RemovingGoalsRewritesOnceAndReloads) {
+TEST_F(GoalStore, RemovingGoalsRewritesTheFileWithoutThem) {
     addGoals(5);
     ASSERT_TRUE(goals.remove({3, 1}).ok());
     EXPECT_EQ(names(), QStringList({"Goal 0", "Goal 2", "Goal 4"}));
@@ -278,6 +283,10 @@ struct ValidationCase {
     const char* description;
     const char* message;
 };
+
+void PrintTo(const ValidationCase& c, std::ostream* out) {
+    *out << '"' << c.name << "\", \"" << c.description << '"';
+}
 
 class GoalValidation : public testing::TestWithParam<ValidationCase> {};
 

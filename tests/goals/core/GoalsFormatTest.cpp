@@ -1,5 +1,7 @@
 #include "goals/core/GoalsFormat.h"
 
+#include "GoalPrinting.h"
+
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -56,6 +58,10 @@ struct BrokenCase {
     const char* problem;
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* out) {
+    PrintTo(QByteArray(c.tail), out);
+}
+
 class BrokenRecord : public testing::TestWithParam<BrokenCase> {};
 
 TEST_P(BrokenRecord, KeepsTheRecordsBeforeAndNamesTheLine) {
@@ -101,6 +107,10 @@ struct DecodeCase {
     QByteArray bytes;
     QString text;
 };
+
+void PrintTo(const DecodeCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Decoding : public testing::TestWithParam<DecodeCase> {};
 

@@ -2,6 +2,7 @@
 #include "platform/core/SafeFile.h"
 
 #include "Fixtures.h"
+#include "QtPrinting.h"
 #include "SmallFilesystem.h"
 
 #include <QDir>
@@ -23,6 +24,10 @@ struct WriteCase {
     QByteArray before; // the file's bytes before the write; null for no file
     QByteArray bytes;
 };
+
+void PrintTo(const WriteCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SafeWrite : public testing::TestWithParam<WriteCase> {};
 
@@ -72,6 +77,10 @@ struct FullDiskCase {
     bool fillFirst;    // take every free byte before the write
     qsizetype size;    // bytes to write
 };
+
+void PrintTo(const FullDiskCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SafeWriteOnASmallDisk : public testing::TestWithParam<FullDiskCase> {};
 
