@@ -1,5 +1,6 @@
 #include "goals/GoalDatePicker.h"
 
+#include "goals/core/GoalDates.h"
 #include "platform/Platform.h"
 
 #include <QAbstractItemView>
@@ -13,134 +14,120 @@
 namespace lumadex {
 
 namespace {
-// 3195 x 400 twips; the lists at top 30, height 315; left/width 30/645, 720/1305, 2070/1095 (15 twips a pixel).
-constexpr QSize ControlSize(213, 27);
+// Fixed, so the goals page's two date rows line up whatever the font.
+constexpr QSize PickerSize(213, 27);
 } // namespace
-
-int ClampedDay(int day, int month, int year) {
-    return std::min(day, QDate(year, month, 1).daysInMonth());
-}
-
-QDate ClampToPickerRange(const QDate& date) {
-    return std::clamp(date, QDate(FirstPickerYear, 1, 1), QDate(LastPickerYear, 12, 31));
-}
 
 GoalDatePicker::GoalDatePicker(QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("GoalDatePicker"));
     buildControls();
     connectHandlers();
-    select(ClampToPickerRange(platform().today ? platform().today() : QDate::currentDate()));
+    select(clampToPickerRange(platform().today ? platform().today() : QDate::currentDate()));
 }
 
 void GoalDatePicker::buildControls() {
-    setFixedSize(ControlSize);
-    cboDate = new QComboBox(this);
-    cboMonth = new QComboBox(this);
-    cboYear = new QComboBox(this);
-    cboDate->setObjectName(QStringLiteral("cboDate"));
-    cboMonth->setObjectName(QStringLiteral("cboMonth"));
-    cboYear->setObjectName(QStringLiteral("cboYear"));
-    cboDate->setGeometry(2, 2, 43, 21);
-    cboMonth->setGeometry(48, 2, 87, 21);
-    cboYear->setGeometry(138, 2, 73, 21);
+    setFixedSize(PickerSize);
+    m_day = new QComboBox(this);
+    m_month = new QComboBox(this);
+    m_year = new QComboBox(this);
+    m_day->setObjectName(QStringLiteral("day"));
+    m_month->setObjectName(QStringLiteral("month"));
+    m_year->setObjectName(QStringLiteral("year"));
+    m_day->setGeometry(2, 2, 43, 21);
+    m_month->setGeometry(48, 2, 87, 21);
+    m_year->setGeometry(138, 2, 73, 21);
     for (int day = 1; day <= 31; ++day)
-        cboDate->addItem(QString::number(day));
+        m_day->addItem(QString::number(day));
     const QLocale locale = QLocale::system();
     for (int month = 1; month <= 12; ++month)
-        cboMonth->addItem(locale.standaloneMonthName(month, QLocale::LongFormat));
+        m_month->addItem(locale.standaloneMonthName(month, QLocale::LongFormat));
     for (int year = FirstPickerYear; year <= LastPickerYear; ++year)
-        cboYear->addItem(QString::number(year));
+        m_year->addItem(QString::number(year));
     fitMonthNames();
     // The open list shows the names whole even where the closed one is narrow.
-    cboMonth->view()->setMinimumWidth(cboMonth->view()->sizeHintForColumn(0) + 24);
-    for (QComboBox* list : {cboDate, cboMonth, cboYear})
+    m_month->view()->setMinimumWidth(m_month->view()->sizeHintForColumn(0) + 24);
+    for (QComboBox* list : {m_day, m_month, m_year})
         list->setMaxVisibleItems(12);
-    setTabOrder(cboDate, cboMonth);
-    setTabOrder(cboMonth, cboYear);
+    setTabOrder(m_day, m_month);
+    setTabOrder(m_month, m_year);
 }
 
 void GoalDatePicker::fitMonthNames() {
     // The month list is 87 pixels wide whatever the language: take a narrower cut of the font, then a smaller
     // size, until the longest name fits.
     QStyleOptionComboBox option;
-    option.initFrom(cboMonth);
+    option.initFrom(m_month);
     const int room =
-        cboMonth->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, cboMonth).width();
+        m_month->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, m_month).width();
     auto widest = [this](const QFont& font) {
         const QFontMetrics metrics(font);
         int width = 0;
-        for (int i = 0; i < cboMonth->count(); ++i)
-            width = std::max(width, metrics.horizontalAdvance(cboMonth->itemText(i)));
+        for (int i = 0; i < m_month->count(); ++i)
+            width = std::max(width, metrics.horizontalAdvance(m_month->itemText(i)));
         return width;
     };
-    QFont font = cboMonth->font();
+    QFont font = m_month->font();
     if (widest(font) > room)
         font.setStretch(QFont::SemiCondensed);
     while (widest(font) > room && font.pointSizeF() > 6.5)
         font.setPointSizeF(font.pointSizeF() - 0.5);
-    for (QComboBox* list : {cboDate, cboMonth, cboYear})
+    for (QComboBox* list : {m_day, m_month, m_year})
         list->setFont(font);
 }
 
 void GoalDatePicker::connectHandlers() {
-    for (QComboBox* list : {cboDate, cboMonth, cboYear})
+    for (QComboBox* list : {m_day, m_month, m_year})
         connect(list, &QComboBox::currentIndexChanged, this, &GoalDatePicker::listChanged);
 }
 
 void GoalDatePicker::listChanged() {
-    if (settingValue)
+    if (m_settingDate)
         return;
-    ClampDay();
-    emit DateChanged();
+    keepDayInMonth();
+    emit dateChanged();
 }
 
-void GoalDatePicker::ClampDay() {
-    if (cboMonth->currentIndex() < 0 || cboDate->currentIndex() < 0 || cboYear->currentIndex() < 0)
+void GoalDatePicker::keepDayInMonth() {
+    if (m_month->currentIndex() < 0 || m_day->currentIndex() < 0 || m_year->currentIndex() < 0)
         return;
-    const int day = ClampedDay(cboDate->currentIndex() + 1, cboMonth->currentIndex() + 1,
-                               cboYear->currentIndex() + FirstPickerYear);
-    if (day != cboDate->currentIndex() + 1) {
-        const bool outer = settingValue;
-        settingValue = true; // one DateChanged for the whole change
-        cboDate->setCurrentIndex(day - 1);
-        settingValue = outer;
+    const int day =
+        clampedDay(m_day->currentIndex() + 1, m_month->currentIndex() + 1, m_year->currentIndex() + FirstPickerYear);
+    if (day != m_day->currentIndex() + 1) {
+        const bool outer = m_settingDate;
+        m_settingDate = true; // one dateChanged for the whole change
+        m_day->setCurrentIndex(day - 1);
+        m_settingDate = outer;
     }
 }
 
-QDate GoalDatePicker::Value() const {
-    return QDate(cboYear->currentIndex() + FirstPickerYear, cboMonth->currentIndex() + 1, cboDate->currentIndex() + 1);
+QDate GoalDatePicker::date() const {
+    return QDate(m_year->currentIndex() + FirstPickerYear, m_month->currentIndex() + 1, m_day->currentIndex() + 1);
 }
 
 void GoalDatePicker::select(const QDate& date) {
-    settingValue = true;
-    cboYear->setCurrentIndex(date.year() - FirstPickerYear);
-    cboMonth->setCurrentIndex(date.month() - 1);
-    cboDate->setCurrentIndex(date.day() - 1);
-    settingValue = false;
-    ClampDay();
+    m_settingDate = true;
+    m_year->setCurrentIndex(date.year() - FirstPickerYear);
+    m_month->setCurrentIndex(date.month() - 1);
+    m_day->setCurrentIndex(date.day() - 1);
+    m_settingDate = false;
+    keepDayInMonth();
 }
 
-void GoalDatePicker::SetValue(const QDate& date) {
-    const QDate shown = ClampToPickerRange(date);
+void GoalDatePicker::setDate(const QDate& date) {
+    const QDate shown = clampToPickerRange(date);
     select(shown);
-    emit DateChanged();
+    emit dateChanged();
     if (shown != date)
-        emit ValueClamped(date, shown);
+        emit dateClamped(date, shown);
 }
 
-void GoalDatePicker::SetEnabled(bool enabled) {
-    enabledFlag = enabled;
-    for (QComboBox* list : {cboDate, cboMonth, cboYear})
-        list->setEnabled(enabled);
+QColor GoalDatePicker::textColor() const {
+    return m_day->palette().color(QPalette::ButtonText);
 }
 
-QColor GoalDatePicker::ForeColor() const {
-    return cboDate->palette().color(QPalette::ButtonText);
-}
-
-void GoalDatePicker::SetForeColor(const QColor& color) {
-    for (QComboBox* list : {cboDate, cboMonth, cboYear}) {
+void GoalDatePicker::setTextColor(const QColor& color) {
+    for (QComboBox* list : {m_day, m_month, m_year}) {
         QPalette palette = list->palette();
         palette.setColor(QPalette::ButtonText, color);
         palette.setColor(QPalette::Text, color);

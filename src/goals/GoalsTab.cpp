@@ -1,3 +1,4 @@
+// The goals page's controls and where they sit; what they do is in GoalsTabHandlers.cpp.
 #include "goals/GoalsTab.h"
 
 #include "goals/GoalDatePicker.h"
@@ -25,14 +26,22 @@ template <typename W> W* named(W* widget, const char* name) {
     return widget;
 }
 
-QLabel* label(const QString& text, const char* name) {
-    return named(new QLabel(text), name);
+QPushButton* button(const QString& caption, const char* name) {
+    return named(new QPushButton(caption), name);
+}
+
+QLabel* caption(const QString& text, QWidget* buddy = nullptr) {
+    auto* label = new QLabel(text);
+    if (buddy)
+        label->setBuddy(buddy);
+    return label;
 }
 
 } // namespace
 
-GoalsTab::GoalsTab(QWidget* parent)
-    : QWidget(parent) {
+GoalsTab::GoalsTab(const QString& goalsFilePath, QWidget* parent)
+    : QWidget(parent)
+    , m_goalsFile(goalsFilePath) {
     setObjectName(QStringLiteral("GoalsTab"));
     buildControls();
     buildLayout();
@@ -41,92 +50,80 @@ GoalsTab::GoalsTab(QWidget* parent)
 }
 
 void GoalsTab::buildControls() {
-    Label10 = label(
-        QStringLiteral("It is important to set goals and targets to be able to see and measure your achievements. "
-                       "This seemingly small task will yield tremendous results, when taken seriously. Setting goals "
-                       "will help you keep a clear, focussed and dedicated mindset towards fulfilling your aims in "
-                       "life."),
-        "Label10");
-    Label10->setWordWrap(true);
-    Label10->setFrameShape(QFrame::StyledPanel);
-    Label10->setMargin(8);
-    Label10->setStyleSheet(QStringLiteral("QLabel { background: palette(alternate-base); }"));
+    m_introduction =
+        named(new QLabel(QStringLiteral(
+                  "It is important to set goals and targets to be able to see and measure your achievements. "
+                  "This seemingly small task will yield tremendous results, when taken seriously. Setting goals "
+                  "will help you keep a clear, focussed and dedicated mindset towards fulfilling your aims in life.")),
+              "introduction");
+    m_introduction->setWordWrap(true);
+    m_introduction->setFrameShape(QFrame::StyledPanel);
+    m_introduction->setMargin(8);
+    m_introduction->setStyleSheet(QStringLiteral("QLabel { background: palette(alternate-base); }"));
 
-    Label15 = label(QStringLiteral("Name Of Goal"), "Label15");
-    txtGoalName = named(new QLineEdit, "txtGoalName");
-    Label16 = label(QStringLiteral("Description Of Goal"), "Label16");
-    txtGoalDesc = named(new QPlainTextEdit, "txtGoalDesc");
-    txtGoalDesc->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtGoalDesc->setTabChangesFocus(true);
-    for (QWidget* box : std::initializer_list<QWidget*>{txtGoalName, txtGoalDesc})
-        box->setEnabled(false);
-    Label15->setBuddy(txtGoalName);
-    Label16->setBuddy(txtGoalDesc);
+    m_goalName = named(new QLineEdit, "goalName");
+    m_goalDescription = named(new QPlainTextEdit, "goalDescription");
+    m_goalDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_goalDescription->setTabChangesFocus(true);
+    m_goalName->setEnabled(false);
+    m_goalDescription->setEnabled(false);
+    m_startDate = named(new GoalDatePicker, "startDate");
+    m_endDate = named(new GoalDatePicker, "endDate");
 
-    Label12 = label(QStringLiteral("Goal Starting Date:"), "Label12");
-    mydtpStartingDate = named(new GoalDatePicker, "mydtpStartingDate");
-    Label11 = label(QStringLiteral("Goal Ending Date:"), "Label11");
-    mydtpEndingDate = named(new GoalDatePicker, "mydtpEndingDate");
+    m_goalList = named(new QTreeWidget, "goalList");
+    m_goalList->setHeaderLabels({QStringLiteral("Goals")});
+    m_goalList->setRootIsDecorated(false);
+    m_goalList->setUniformRowHeights(true);
+    m_goalList->setAlternatingRowColors(true);
+    m_goalList->header()->setSectionsClickable(false);
 
-    ListView1 = named(new QTreeWidget, "ListView1");
-    ListView1->setHeaderLabels({QStringLiteral("Goals")});
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->setAlternatingRowColors(true);
-    ListView1->header()->setSectionsClickable(false);
-
+    m_currentGoalsButton = button(QStringLiteral("View Current Goals"), "currentGoalsButton");
+    m_achievedGoalsButton = button(QStringLiteral("View Achieved Goals"), "achievedGoalsButton");
     auto* views = new QButtonGroup(this);
-    const std::array<QString, 2> viewCaptions{QStringLiteral("View Current Goals"),
-                                              QStringLiteral("View Achieved Goals")};
-    for (int index = 0; index < 2; ++index) {
-        optGoals[std::size_t(index)] = new QPushButton(viewCaptions[std::size_t(index)]);
-        optGoals[std::size_t(index)]->setObjectName(QStringLiteral("optGoals(%1)").arg(index));
-        optGoals[std::size_t(index)]->setCheckable(true);
-        optGoals[std::size_t(index)]->setFixedSize(217, 27); // 3255 x 405 twips
-        views->addButton(optGoals[std::size_t(index)], index);
+    for (QPushButton* view : {m_currentGoalsButton, m_achievedGoalsButton}) {
+        view->setCheckable(true);
+        view->setFixedSize(217, 27);
+        views->addButton(view);
     }
 
-    cmdMarkAchived = named(new QPushButton(QStringLiteral("Mark Selected Goals As Achieved")), "cmdMarkAchived");
-    cmdNewGoal = named(new QPushButton(QStringLiteral("Set New Goals")), "cmdNewGoal");
-    cmdSaveGoals = named(new QPushButton(QStringLiteral("Save / Update Goal")), "cmdSaveGoals");
-    cmdDeleteGoals = named(new QPushButton(QStringLiteral("Delete Selected Goals")), "cmdDeleteGoals");
-    cmdSaveGoals->setEnabled(false);
+    m_markAchievedButton = button(QStringLiteral("Mark Selected Goals As Achieved"), "markAchievedButton");
+    m_newGoalButton = button(QStringLiteral("Set New Goals"), "newGoalButton");
+    m_saveButton = button(QStringLiteral("Save / Update Goal"), "saveButton");
+    m_deleteButton = button(QStringLiteral("Delete Selected Goals"), "deleteButton");
+    m_saveButton->setEnabled(false);
 
-    Frame3 = named(new QGroupBox(QStringLiteral("Goal Timer")), "Frame3");
-    Label7 = label(QStringLiteral("Total Day(s) To Achieve Goal"), "Label7");
-    lblDayCount = label(QString(), "lblDayCount");
-    Label1 = label(QStringLiteral("Day(s) Remaining To Achieve Goal"), "Label1");
-    lblDaysRemaining = label(QString(), "lblDaysRemaining");
-    Label13 = label(QStringLiteral("Select  Achieved Percentage Of Goal"), "Label13");
-    Combo3 = named(new QComboBox, "Combo3");
+    m_goalTimer = named(new QGroupBox(QStringLiteral("Goal Timer")), "goalTimer");
+    m_totalDays = named(new QLabel, "totalDays");
+    m_daysRemaining = named(new QLabel, "daysRemaining");
+    m_achievedPercent = named(new QComboBox, "achievedPercent");
     for (int percent = 0; percent <= 100; ++percent)
-        Combo3->addItem(QString::number(percent));
-    Combo3->setEnabled(false);
-    Label13->setBuddy(Combo3);
-    for (QLabel* figure : {lblDayCount, lblDaysRemaining}) {
+        m_achievedPercent->addItem(QString::number(percent));
+    m_achievedPercent->setEnabled(false);
+    for (QLabel* figure : {m_totalDays, m_daysRemaining}) {
         figure->setMinimumWidth(60);
         figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         figure->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
     }
-    lblInfo = label(QString(), "lblInfo");
-    lblInfo->setWordWrap(true);
-    lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblInfo->setStyleSheet(QStringLiteral("QLabel { color: palette(link); font-weight: bold; }"));
+    m_progressInfo = named(new QLabel, "progressInfo");
+    m_progressInfo->setWordWrap(true);
+    m_progressInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_progressInfo->setStyleSheet(QStringLiteral("QLabel { color: palette(link); font-weight: bold; }"));
 }
 
 void GoalsTab::buildLayout() {
-    // Left: the list with the view toggle and the commands on checked rows.
+    // Left: the list with the view toggle and the commands on checked rows. Only one view button shows at a
+    // time: the one that names the other view.
     auto* toggle = new QWidget;
-    toggleStack = new QStackedLayout(toggle);
-    toggleStack->addWidget(optGoals[0]);
-    toggleStack->addWidget(optGoals[1]);
-    toggleStack->setCurrentWidget(optGoals[1]);
+    m_viewToggle = new QStackedLayout(toggle);
+    m_viewToggle->addWidget(m_currentGoalsButton);
+    m_viewToggle->addWidget(m_achievedGoalsButton);
+    m_viewToggle->setCurrentWidget(m_achievedGoalsButton);
     auto* left = new QVBoxLayout;
-    left->addWidget(ListView1, 1);
+    left->addWidget(m_goalList, 1);
     left->addWidget(toggle);
     left->addSpacing(6);
-    left->addWidget(cmdMarkAchived);
-    left->addWidget(cmdDeleteGoals);
+    left->addWidget(m_markAchievedButton);
+    left->addWidget(m_deleteButton);
     auto* leftColumn = new QWidget;
     leftColumn->setLayout(left);
     leftColumn->setFixedWidth(217 + 2);
@@ -136,41 +133,41 @@ void GoalsTab::buildLayout() {
     auto* dates = new QGridLayout;
     dates->setHorizontalSpacing(12);
     dates->setVerticalSpacing(6);
-    dates->addWidget(Label12, 0, 0);
-    dates->addWidget(mydtpStartingDate, 0, 1);
-    dates->addWidget(Label11, 1, 0);
-    dates->addWidget(mydtpEndingDate, 1, 1);
+    dates->addWidget(caption(QStringLiteral("Goal Starting Date:")), 0, 0);
+    dates->addWidget(m_startDate, 0, 1);
+    dates->addWidget(caption(QStringLiteral("Goal Ending Date:")), 1, 0);
+    dates->addWidget(m_endDate, 1, 1);
     dates->setColumnStretch(2, 1);
     auto* editor = new QVBoxLayout;
     editor->setContentsMargins(0, 0, 0, 0);
     editor->setSpacing(4);
-    editor->addWidget(Label15);
-    editor->addWidget(txtGoalName);
+    editor->addWidget(caption(QStringLiteral("Name Of Goal"), m_goalName));
+    editor->addWidget(m_goalName);
     editor->addSpacing(8);
-    editor->addWidget(Label16);
-    editor->addWidget(txtGoalDesc, 1);
+    editor->addWidget(caption(QStringLiteral("Description Of Goal"), m_goalDescription));
+    editor->addWidget(m_goalDescription, 1);
     editor->addSpacing(10);
     editor->addLayout(dates);
 
     // Right: the goal timer, and the editor's two commands at the foot.
-    auto* timer = new QGridLayout(Frame3);
+    auto* timer = new QGridLayout(m_goalTimer);
     timer->setVerticalSpacing(8);
-    timer->addWidget(Label7, 0, 0);
-    timer->addWidget(lblDayCount, 0, 1);
-    timer->addWidget(Label1, 1, 0);
-    timer->addWidget(lblDaysRemaining, 1, 1);
-    timer->addWidget(Label13, 2, 0, 1, 2);
-    timer->addWidget(Combo3, 3, 0, Qt::AlignLeft);
+    timer->addWidget(caption(QStringLiteral("Total Day(s) To Achieve Goal")), 0, 0);
+    timer->addWidget(m_totalDays, 0, 1);
+    timer->addWidget(caption(QStringLiteral("Day(s) Remaining To Achieve Goal")), 1, 0);
+    timer->addWidget(m_daysRemaining, 1, 1);
+    timer->addWidget(caption(QStringLiteral("Select  Achieved Percentage Of Goal"), m_achievedPercent), 2, 0, 1, 2);
+    timer->addWidget(m_achievedPercent, 3, 0, Qt::AlignLeft);
     timer->setRowMinimumHeight(4, 6);
-    timer->addWidget(lblInfo, 5, 0, 1, 2);
+    timer->addWidget(m_progressInfo, 5, 0, 1, 2);
     timer->setRowStretch(5, 1);
     auto* commands = new QHBoxLayout;
-    commands->addWidget(cmdNewGoal);
-    commands->addWidget(cmdSaveGoals);
+    commands->addWidget(m_newGoalButton);
+    commands->addWidget(m_saveButton);
     auto* right = new QVBoxLayout;
     right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(12);
-    right->addWidget(Frame3, 1);
+    right->addWidget(m_goalTimer, 1);
     right->addLayout(commands);
     auto* rightColumn = new QWidget;
     rightColumn->setLayout(right);
@@ -185,23 +182,23 @@ void GoalsTab::buildLayout() {
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(12, 10, 12, 12);
     page->setSpacing(12);
-    page->addWidget(Label10);
+    page->addWidget(m_introduction);
     page->addLayout(middle, 1);
 }
 
 void GoalsTab::connectHandlers() {
-    connect(optGoals[0], &QPushButton::clicked, this, [this] { optGoals_Click(0); });
-    connect(optGoals[1], &QPushButton::clicked, this, [this] { optGoals_Click(1); });
-    connect(cmdNewGoal, &QPushButton::clicked, this, &GoalsTab::cmdNewGoal_Click);
-    connect(cmdSaveGoals, &QPushButton::clicked, this, &GoalsTab::cmdSaveGoals_Click);
-    connect(cmdMarkAchived, &QPushButton::clicked, this, &GoalsTab::cmdMarkAchived_Click);
-    connect(cmdDeleteGoals, &QPushButton::clicked, this, &GoalsTab::cmdDeleteGoals_Click);
-    connect(ListView1, &QTreeWidget::itemClicked, this, &GoalsTab::ListView1_ItemClick);
-    connect(ListView1, &QTreeWidget::currentItemChanged, this, &GoalsTab::listCurrentChanged);
-    connect(mydtpStartingDate, &GoalDatePicker::DateChanged, this, &GoalsTab::mydtpStartingDate_DateChanged);
-    connect(mydtpEndingDate, &GoalDatePicker::DateChanged, this, &GoalsTab::mydtpEndingDate_DateChanged);
-    connect(mydtpStartingDate, &GoalDatePicker::ValueClamped, this, &GoalsTab::dateClamped);
-    connect(mydtpEndingDate, &GoalDatePicker::ValueClamped, this, &GoalsTab::dateClamped);
+    connect(m_currentGoalsButton, &QPushButton::clicked, this, [this] { showView(GoalView::Current); });
+    connect(m_achievedGoalsButton, &QPushButton::clicked, this, [this] { showView(GoalView::Achieved); });
+    connect(m_newGoalButton, &QPushButton::clicked, this, &GoalsTab::startNewGoal);
+    connect(m_saveButton, &QPushButton::clicked, this, &GoalsTab::saveGoal);
+    connect(m_markAchievedButton, &QPushButton::clicked, this, &GoalsTab::markAchieved);
+    connect(m_deleteButton, &QPushButton::clicked, this, &GoalsTab::deleteSelectedGoals);
+    connect(m_goalList, &QTreeWidget::itemClicked, this, &GoalsTab::showGoal);
+    connect(m_goalList, &QTreeWidget::currentItemChanged, this, &GoalsTab::followCurrentRow);
+    connect(m_startDate, &GoalDatePicker::dateChanged, this, &GoalsTab::showDayCount);
+    connect(m_endDate, &GoalDatePicker::dateChanged, this, &GoalsTab::showDayCount);
+    connect(m_startDate, &GoalDatePicker::dateClamped, this, &GoalsTab::explainClampedDate);
+    connect(m_endDate, &GoalDatePicker::dateClamped, this, &GoalsTab::explainClampedDate);
 }
 
 } // namespace lumadex

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "goals/core/GoalsFile.h"
+
 #include <QWidget>
 
-#include <array>
 #include <vector>
 
 class QComboBox;
@@ -18,7 +19,6 @@ class QTreeWidgetItem;
 namespace lumadex {
 
 class GoalDatePicker;
-struct GoalFileResult;
 enum class MsgIcon;
 
 // The "My Personal Goals" page, first tab of the tutor window: lists the current or achieved goals, edits
@@ -28,64 +28,60 @@ class GoalsTab : public QWidget {
     Q_OBJECT
 
 public:
-    explicit GoalsTab(QWidget* parent = nullptr);
+    // The page keeps the goals of the file at this path (goals.txt) and writes every change there.
+    explicit GoalsTab(const QString& goalsFilePath, QWidget* parent = nullptr);
 
-    QLabel* Label10;
-    QLabel* Label15;
-    QLineEdit* txtGoalName;
-    QLabel* Label16;
-    QPlainTextEdit* txtGoalDesc;
-    QLabel* Label12;
-    GoalDatePicker* mydtpStartingDate;
-    QLabel* Label11;
-    GoalDatePicker* mydtpEndingDate;
-    QTreeWidget* ListView1;               // rows carry "_<position>" (KeyRole) and "<position>" (PositionRole)
-    std::array<QPushButton*, 2> optGoals; // objectNames "optGoals(0)" and "optGoals(1)"
-    QPushButton* cmdMarkAchived;
-    QPushButton* cmdNewGoal;
-    QPushButton* cmdSaveGoals;
-    QPushButton* cmdDeleteGoals;
-    QGroupBox* Frame3;
-    QLabel* Label7;
-    QLabel* lblDayCount;
-    QLabel* Label1;
-    QLabel* lblDaysRemaining;
-    QLabel* Label13;
-    QComboBox* Combo3;
-    QLabel* lblInfo;
+    // Reads the goals file (once, when the tutor window opens) and shows the current goals.
+    void loadGoals();
 
-    static constexpr int KeyRole = 0x0100;      // Qt::UserRole
-    static constexpr int PositionRole = 0x0101; // Qt::UserRole + 1
-
-    // Reads goals.txt (once, when the tutor window loads) and shows the current goals.
-    void LoadGoalsAtStart();
-    // Fills the list with the achieved goals (true) or the ones still open (false).
-    void DisplayGoals(bool showAchieved);
-    void ListView1_ItemClick(QTreeWidgetItem* row);
-    void ShowGoalProgress();
-    void ClearGoalEditor();
-
-    void optGoals_Click(int Index);
-    void cmdNewGoal_Click();
-    void cmdSaveGoals_Click();
-    void cmdMarkAchived_Click();
-    void cmdDeleteGoals_Click();
-    void mydtpStartingDate_DateChanged();
-    void mydtpEndingDate_DateChanged();
+    // Each row of the goal list carries the position of its goal in the file.
+    static constexpr int PositionRole = Qt::UserRole;
 
 private:
+    enum class GoalView { Current, Achieved };
+
     void buildControls();
     void buildLayout();
     void connectHandlers();
-    void listCurrentChanged(QTreeWidgetItem* current);
-    void selectView(int index);
-    std::vector<int> checkedPositions(int role) const;
+
+    void showView(GoalView view);
+    void selectView(GoalView view);
+    void listGoals(GoalView view);
+    void showGoal(QTreeWidgetItem* row);
+    void followCurrentRow(QTreeWidgetItem* current);
+    void showProgress();
     void showDayCount();
-    void dateClamped(const QDate& requested, const QDate& shown);
+    void clearEditor();
+    void setEditorEnabled(bool enabled);
+    void startNewGoal();
+    void saveGoal();
+    void markAchieved();
+    void deleteSelectedGoals();
+    void explainClampedDate(const QDate& requested, const QDate& shown);
+    std::vector<int> checkedPositions() const;
     void tell(const QString& text, MsgIcon icon);
     bool reportWrite(const GoalFileResult& result, const QString& consequence);
 
-    QStackedLayout* toggleStack = nullptr;
+    GoalsFile m_goalsFile;
+
+    QLabel* m_introduction = nullptr;
+    QLineEdit* m_goalName = nullptr;
+    QPlainTextEdit* m_goalDescription = nullptr;
+    GoalDatePicker* m_startDate = nullptr;
+    GoalDatePicker* m_endDate = nullptr;
+    QTreeWidget* m_goalList = nullptr;
+    QPushButton* m_currentGoalsButton = nullptr;  // shown while the achieved goals are listed
+    QPushButton* m_achievedGoalsButton = nullptr; // shown while the current goals are listed
+    QStackedLayout* m_viewToggle = nullptr;
+    QPushButton* m_markAchievedButton = nullptr;
+    QPushButton* m_newGoalButton = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QPushButton* m_deleteButton = nullptr;
+    QGroupBox* m_goalTimer = nullptr;
+    QLabel* m_totalDays = nullptr;
+    QLabel* m_daysRemaining = nullptr;
+    QComboBox* m_achievedPercent = nullptr;
+    QLabel* m_progressInfo = nullptr;
 };
 
 } // namespace lumadex

@@ -1,11 +1,11 @@
 // What the goals page does: listing, loading a goal into the editor, the progress figures and the commands.
 #include "goals/GoalsTab.h"
 
-#include "goals/GoalFormat.h"
-#include "goals/GoalMessages.h"
-#include "goals/GoalProgress.h"
 #include "goals/GoalDatePicker.h"
-#include "goals/GoalsFile.h"
+#include "goals/core/GoalDates.h"
+#include "goals/core/GoalMessages.h"
+#include "goals/core/GoalProgress.h"
+#include "goals/core/GoalsFormat.h"
 #include "platform/Platform.h"
 
 #include <QComboBox>
@@ -21,195 +21,180 @@
 
 namespace lumadex {
 
-void GoalsTab::LoadGoalsAtStart() {
-    if (!QFileInfo::exists(GoalsFilePath()))
+void GoalsTab::loadGoals() {
+    if (!QFileInfo::exists(m_goalsFile.path()))
         return;
-    const GoalFileResult loaded = LoadGoals();
+    const GoalFileResult loaded = m_goalsFile.load();
     if (!loaded.ok())
-        platform().messageBox(this, GoalLoadMessage(loaded), MsgIcon::Exclamation, MsgButtons::Ok);
+        tell(goalLoadMessage(loaded, m_goalsFile.path()), MsgIcon::Exclamation);
     // Showing the current view loads its first row into the editor.
-    selectView(0);
+    selectView(GoalView::Current);
 }
 
-void GoalsTab::DisplayGoals(bool showAchieved) {
-    ListView1->clear();
+void GoalsTab::listGoals(GoalView view) {
+    const bool achieved = view == GoalView::Achieved;
+    m_goalList->clear();
     // The list highlights the row under the pointer in the current view only.
-    ListView1->viewport()->setAttribute(Qt::WA_Hover, !showAchieved);
-    const GoalList& goals = GoalTable();
+    m_goalList->viewport()->setAttribute(Qt::WA_Hover, !achieved);
+    const GoalList& goals = m_goalsFile.goals();
     for (std::size_t position = 0; position < goals.size(); ++position) {
-        if (goals[position].Achieved != showAchieved)
+        if (goals[position].achieved != achieved)
             continue;
-        auto* row = new QTreeWidgetItem(ListView1, {goals[position].GoalName});
+        auto* row = new QTreeWidgetItem(m_goalList, {goals[position].name});
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(0, Qt::Unchecked);
-        row->setData(0, KeyRole, QStringLiteral("_%1").arg(position));
-        row->setData(0, PositionRole, QString::number(position));
+        row->setData(0, PositionRole, int(position));
     }
-    const bool hasRows = ListView1->topLevelItemCount() > 0;
-    cmdSaveGoals->setEnabled(hasRows);
-    mydtpStartingDate->SetEnabled(hasRows);
-    mydtpEndingDate->SetEnabled(hasRows);
+    const bool hasRows = m_goalList->topLevelItemCount() > 0;
+    m_saveButton->setEnabled(hasRows);
+    m_startDate->setEnabled(hasRows);
+    m_endDate->setEnabled(hasRows);
     if (hasRows) {
-        QTreeWidgetItem* first = ListView1->topLevelItem(0);
+        QTreeWidgetItem* first = m_goalList->topLevelItem(0);
         {
-            const QSignalBlocker quiet(ListView1);
-            ListView1->setCurrentItem(first);
+            const QSignalBlocker quiet(m_goalList);
+            m_goalList->setCurrentItem(first);
         }
-        ListView1_ItemClick(first);
+        showGoal(first);
     }
-    ShowGoalProgress();
+    showProgress();
 }
 
-void GoalsTab::ListView1_ItemClick(QTreeWidgetItem* row) {
+void GoalsTab::showGoal(QTreeWidgetItem* row) {
     if (!row)
         return;
-    const int position = row->data(0, KeyRole).toString().mid(1).toInt();
-    if (position < 0 || position >= int(GoalTable().size()))
+    const int position = row->data(0, PositionRole).toInt();
+    if (position < 0 || position >= int(m_goalsFile.goals().size()))
         return;
-    const GoalRecord goal = GoalTable()[std::size_t(position)];
-    txtGoalName->setText(goal.GoalName);
-    txtGoalDesc->setPlainText(StoredTextToEditor(goal.GoalDesc));
-    mydtpStartingDate->SetValue(goal.StartingDate);
-    mydtpEndingDate->SetValue(goal.EndingDate);
-    Combo3->setCurrentIndex(goal.AchievedPercent);
-    lblDayCount->setText(QString::number(DaysBetween(goal.StartingDate, goal.EndingDate)));
-    ShowGoalProgress();
-    txtGoalName->setEnabled(true);
-    txtGoalDesc->setEnabled(true);
-    Combo3->setEnabled(true);
+    const Goal goal = m_goalsFile.goals()[std::size_t(position)];
+    m_goalName->setText(goal.name);
+    m_goalDescription->setPlainText(storedTextToEditor(goal.description));
+    m_startDate->setDate(goal.startDate);
+    m_endDate->setDate(goal.endDate);
+    m_achievedPercent->setCurrentIndex(goal.achievedPercent);
+    m_totalDays->setText(QString::number(daysBetween(goal.startDate, goal.endDate)));
+    showProgress();
+    setEditorEnabled(true);
 }
 
-void GoalsTab::listCurrentChanged(QTreeWidgetItem* current) {
+void GoalsTab::followCurrentRow(QTreeWidgetItem* current) {
     // Mouse clicks load their row through itemClicked; this follows the keyboard.
     if (QGuiApplication::mouseButtons() == Qt::NoButton)
-        ListView1_ItemClick(current);
+        showGoal(current);
 }
 
-void GoalsTab::ShowGoalProgress() {
+void GoalsTab::showProgress() {
     const GoalProgressText progress =
-        GoalProgress(mydtpStartingDate->Value(), mydtpEndingDate->Value(), platform().today(), Combo3->currentIndex(),
-                     Combo3->isEnabledTo(this), QLocale::system());
-    lblInfo->setText(progress.info);
-    lblDaysRemaining->setText(progress.daysRemaining);
+        goalProgress(m_startDate->date(), m_endDate->date(), platform().today(), m_achievedPercent->currentIndex(),
+                     m_achievedPercent->isEnabledTo(this), QLocale::system());
+    m_progressInfo->setText(progress.info);
+    m_daysRemaining->setText(progress.daysRemaining);
 }
 
-void GoalsTab::ClearGoalEditor() {
-    txtGoalName->clear();
-    txtGoalDesc->clear();
-    lblDayCount->clear();
-    lblDaysRemaining->clear();
-    lblInfo->clear();
-    Combo3->setCurrentIndex(0);
+void GoalsTab::showDayCount() {
+    m_totalDays->setText(QString::number(daysBetween(m_startDate->date(), m_endDate->date())));
 }
 
-void GoalsTab::selectView(int index) {
-    if (optGoals[std::size_t(index)]->isChecked())
+void GoalsTab::clearEditor() {
+    m_goalName->clear();
+    m_goalDescription->clear();
+    m_totalDays->clear();
+    m_daysRemaining->clear();
+    m_progressInfo->clear();
+    m_achievedPercent->setCurrentIndex(0);
+}
+
+void GoalsTab::setEditorEnabled(bool enabled) {
+    m_goalName->setEnabled(enabled);
+    m_goalDescription->setEnabled(enabled);
+    m_achievedPercent->setEnabled(enabled);
+}
+
+void GoalsTab::selectView(GoalView view) {
+    QPushButton* button = view == GoalView::Current ? m_currentGoalsButton : m_achievedGoalsButton;
+    if (button->isChecked())
         return;
-    optGoals[std::size_t(index)]->setChecked(true);
-    optGoals_Click(index);
+    button->setChecked(true);
+    showView(view);
 }
 
-void GoalsTab::optGoals_Click(int Index) {
+void GoalsTab::showView(GoalView view) {
     // The visible button always names the view the user can switch to.
-    toggleStack->setCurrentWidget(optGoals[std::size_t(1 - Index)]);
-    txtGoalDesc->clear();
-    txtGoalName->clear();
-    DisplayGoals(Index == 1);
+    m_viewToggle->setCurrentWidget(view == GoalView::Current ? m_achievedGoalsButton : m_currentGoalsButton);
+    m_goalDescription->clear();
+    m_goalName->clear();
+    listGoals(view);
 }
 
-void GoalsTab::cmdNewGoal_Click() {
-    ListView1->setEnabled(false);
-    ClearGoalEditor();
+void GoalsTab::startNewGoal() {
+    m_goalList->setEnabled(false);
+    clearEditor();
     const QDate today = platform().today();
-    mydtpStartingDate->SetValue(today);
-    mydtpEndingDate->SetValue(today.addDays(7));
+    m_startDate->setDate(today);
+    m_endDate->setDate(today.addDays(7));
     showDayCount();
-    cmdSaveGoals->setEnabled(true);
-    mydtpStartingDate->SetEnabled(true);
-    mydtpEndingDate->SetEnabled(true);
-    txtGoalName->setEnabled(true);
-    txtGoalDesc->setEnabled(true);
-    Combo3->setEnabled(true);
-    txtGoalName->setFocus();
+    m_saveButton->setEnabled(true);
+    m_startDate->setEnabled(true);
+    m_endDate->setEnabled(true);
+    setEditorEnabled(true);
+    m_goalName->setFocus();
 }
 
-void GoalsTab::cmdSaveGoals_Click() {
-    const QString name = txtGoalName->text();
-    const QString description = EditorTextToStored(txtGoalDesc->toPlainText());
-    const QDate start = mydtpStartingDate->Value();
-    const QDate end = mydtpEndingDate->Value();
-    const QString refusal = ValidateGoal(name, start, end, description);
+void GoalsTab::saveGoal() {
+    const Goal edited{m_goalName->text(),
+                      m_startDate->date(),
+                      m_endDate->date(),
+                      editorTextToStored(m_goalDescription->toPlainText()),
+                      false,
+                      m_achievedPercent->currentIndex()};
+    const QString refusal = validateGoal(edited.name, edited.startDate, edited.endDate, edited.description);
     if (!refusal.isEmpty()) {
         tell(refusal, MsgIcon::Critical);
         return;
     }
-    const GoalList before = GoalTable();
-    if (!ListView1->isEnabled()) {
-        AppendGoal(name, start, end, description);
+    GoalFileResult saved;
+    if (!m_goalList->isEnabled()) {
+        saved = m_goalsFile.add(edited.name, edited.startDate, edited.endDate, edited.description);
     } else {
-        QTreeWidgetItem* row = ListView1->currentItem();
+        QTreeWidgetItem* row = m_goalList->currentItem();
         if (!row)
             return;
-        UpdateGoal(row->data(0, KeyRole).toString().mid(1).toInt(), name, start, end, description,
-                   Combo3->currentIndex());
+        saved = m_goalsFile.update(row->data(0, PositionRole).toInt(), edited);
     }
-    if (!reportWrite(SaveGoals(), QStringLiteral("Your goal stays in the editor."))) {
-        GoalTable() = before;
+    if (!reportWrite(saved, QStringLiteral("Your goal stays in the editor.")))
         return;
-    }
-    const GoalFileResult reloaded = LoadGoals();
-    if (!reloaded.ok())
-        tell(GoalLoadMessage(reloaded), MsgIcon::Exclamation);
-    DisplayGoals(false);
-    selectView(0);
-    ListView1->setEnabled(true);
+    listGoals(GoalView::Current);
+    selectView(GoalView::Current);
+    m_goalList->setEnabled(true);
 }
 
-void GoalsTab::cmdMarkAchived_Click() {
-    reportWrite(MarkGoalsAchieved(checkedPositions(KeyRole)), QStringLiteral("No goal was marked."));
-    DisplayGoals(false);
+void GoalsTab::markAchieved() {
+    reportWrite(m_goalsFile.markAchieved(checkedPositions()), QStringLiteral("No goal was marked."));
+    listGoals(GoalView::Current);
 }
 
-void GoalsTab::cmdDeleteGoals_Click() {
-    const std::vector<int> positions = checkedPositions(PositionRole);
-    if (!positions.empty() && reportWrite(RemoveGoals(positions), QStringLiteral("No goal was deleted.")))
-        ClearGoalEditor();
-    DisplayGoals(false);
-    if (ListView1->topLevelItemCount() == 0) {
-        txtGoalDesc->setEnabled(false);
-        txtGoalName->setEnabled(false);
-        Combo3->setEnabled(false);
-        ClearGoalEditor();
+void GoalsTab::deleteSelectedGoals() {
+    const std::vector<int> positions = checkedPositions();
+    if (!positions.empty() && reportWrite(m_goalsFile.remove(positions), QStringLiteral("No goal was deleted.")))
+        clearEditor();
+    listGoals(GoalView::Current);
+    if (m_goalList->topLevelItemCount() == 0) {
+        setEditorEnabled(false);
+        clearEditor();
     }
 }
 
-void GoalsTab::mydtpStartingDate_DateChanged() {
-    showDayCount();
-}
-
-void GoalsTab::mydtpEndingDate_DateChanged() {
-    showDayCount();
-}
-
-void GoalsTab::showDayCount() {
-    lblDayCount->setText(QString::number(DaysBetween(mydtpStartingDate->Value(), mydtpEndingDate->Value())));
-}
-
-std::vector<int> GoalsTab::checkedPositions(int role) const {
+std::vector<int> GoalsTab::checkedPositions() const {
     std::vector<int> positions;
-    for (int i = 0; i < ListView1->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* row = ListView1->topLevelItem(i);
-        if (row->checkState(0) != Qt::Checked)
-            continue;
-        QString value = row->data(0, role).toString();
-        if (role == KeyRole)
-            value.remove(0, 1);
-        positions.push_back(value.toInt());
+    for (int i = 0; i < m_goalList->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = m_goalList->topLevelItem(i);
+        if (row->checkState(0) == Qt::Checked)
+            positions.push_back(row->data(0, PositionRole).toInt());
     }
     return positions;
 }
 
-void GoalsTab::dateClamped(const QDate& requested, const QDate& shown) {
+void GoalsTab::explainClampedDate(const QDate& requested, const QDate& shown) {
     const QLocale locale = QLocale::system();
     tell(QStringLiteral("The date %1 lies outside the years %2 to %3 that the date lists offer, so %4 is shown "
                         "instead.\rSaving the goal stores the date shown.")
@@ -222,8 +207,8 @@ void GoalsTab::dateClamped(const QDate& requested, const QDate& shown) {
 
 bool GoalsTab::reportWrite(const GoalFileResult& result, const QString& consequence) {
     if (!result.ok())
-        tell(GoalWriteMessage(result, consequence), MsgIcon::Critical);
-    const QString notice = GoalBackupNotice(result);
+        tell(goalWriteMessage(result, m_goalsFile.path(), consequence), MsgIcon::Critical);
+    const QString notice = goalBackupNotice(result);
     if (!notice.isEmpty())
         tell(notice, MsgIcon::Information);
     return result.ok();

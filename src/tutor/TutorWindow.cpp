@@ -37,7 +37,7 @@ TutorWindow::~TutorWindow() {
 // The window opens on the Settings page with the user's defaults; the pages of a deck wait for one.
 void TutorWindow::restoreAtOpening() {
     m_tabs->setCurrentIndex(Settings);
-    m_goalsPage->LoadGoalsAtStart();
+    m_goalsPage->loadGoals();
     m_settingsPage->loadDefaults();
     m_startupOptions->restore();
     for (int tab = Memorize; tab <= Results; ++tab)

@@ -4,6 +4,7 @@
 #include "goals/GoalsTab.h"
 #include "platform/ClickableLabel.h"
 #include "platform/HelpLinks.h"
+#include "platform/ProgramFolder.h"
 #include "tutor/MemorizePage.h"
 #include "tutor/ResultsPage.h"
 #include "tutor/SettingsPage.h"
@@ -40,7 +41,7 @@ QAction* item(QMenu* menu, const QString& name, const QString& text) {
 void TutorWindow::buildControls() {
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("tabs"));
-    m_goalsPage = new GoalsTab;
+    m_goalsPage = new GoalsTab(ProgramFile(QStringLiteral("goals.txt")));
     m_settingsPage = new SettingsPage(m_session);
     m_memorizePage = new MemorizePage(m_session);
     m_testPage = new TestPage(m_session);

@@ -1,10 +1,11 @@
 #include "goals/GoalsTab.h"
 
 #include "Fixtures.h"
+#include "QtPrinting.h"
+#include "SmallFilesystem.h"
 #include "TestPlatform.h"
 #include "goals/GoalDatePicker.h"
-#include "goals/GoalsFile.h"
-#include "platform/ProgramFolder.h"
+#include "goals/core/GoalsFile.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -31,33 +33,54 @@ protected:
     void SetUp() override {
         test::InstallRecordingPlatform();
         test::recorder().today = QDate(2026, 6, 15);
-        GoalTable().clear();
+        ASSERT_TRUE(QDir().mkpath(folder));
     }
 
     void open(const QByteArray& file = {}) {
         if (!file.isNull())
             test::WriteBytes(path, file);
-        tab = std::make_unique<GoalsTab>();
+        tab = std::make_unique<GoalsTab>(path);
         tab->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(tab.get()));
-        tab->LoadGoalsAtStart();
+        tab->loadGoals();
     }
+
+    template <typename W> W* child(const char* name) const {
+        W* widget = tab->findChild<W*>(QLatin1String(name));
+        EXPECT_TRUE(widget) << name;
+        return widget;
+    }
+    QTreeWidget* list() const { return child<QTreeWidget>("goalList"); }
+    QLineEdit* name() const { return child<QLineEdit>("goalName"); }
+    QPlainTextEdit* description() const { return child<QPlainTextEdit>("goalDescription"); }
+    GoalDatePicker* startDate() const { return child<GoalDatePicker>("startDate"); }
+    GoalDatePicker* endDate() const { return child<GoalDatePicker>("endDate"); }
+    QComboBox* percent() const { return child<QComboBox>("achievedPercent"); }
+    QPushButton* button(const char* objectName) const { return child<QPushButton>(objectName); }
+    QString label(const char* objectName) const { return child<QLabel>(objectName)->text(); }
 
     QStringList rows() const {
         QStringList names;
-        for (int i = 0; i < tab->ListView1->topLevelItemCount(); ++i)
-            names << tab->ListView1->topLevelItem(i)->text(0);
+        for (int i = 0; i < list()->topLevelItemCount(); ++i)
+            names << list()->topLevelItem(i)->text(0);
         return names;
     }
 
-    void check(int row) { tab->ListView1->topLevelItem(row)->setCheckState(0, Qt::Checked); }
+    void check(int row) { list()->topLevelItem(row)->setCheckState(0, Qt::Checked); }
 
-    QString visibleToggle() const {
-        return tab->optGoals[0]->isVisible() ? tab->optGoals[0]->text() : tab->optGoals[1]->text();
+    void clickRow(int row) {
+        const QRect rect = list()->visualItemRect(list()->topLevelItem(row));
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, rect.center());
     }
 
-    test::TempProgramFolder folder;
-    const QString path = folder.file("goals.txt");
+    QString visibleToggle() const {
+        QPushButton* current = button("currentGoalsButton");
+        return current->isVisible() ? current->text() : button("achievedGoalsButton")->text();
+    }
+
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("program"); // a folder of its own, so a test can take it away
+    QString path = folder + "/goals.txt";
     std::unique_ptr<GoalsTab> tab;
 };
 
@@ -67,122 +90,154 @@ const QByteArray TwoGoals = "\"Major Arcana\",#2026-06-01#,#2026-06-11#,\"All 22
 
 TEST_F(GoalsPage, FirstRunThenANewGoal) {
     open();
-    EXPECT_EQ(tab->ListView1->topLevelItemCount(), 0);
-    EXPECT_FALSE(tab->cmdSaveGoals->isEnabled());
-    EXPECT_FALSE(tab->txtGoalName->isEnabled());
-    EXPECT_FALSE(tab->Combo3->isEnabled());
-    EXPECT_TRUE(tab->mydtpStartingDate->Enabled());
-    EXPECT_EQ(tab->mydtpStartingDate->Value(), QDate(2026, 6, 15));
+    EXPECT_EQ(list()->topLevelItemCount(), 0);
+    EXPECT_FALSE(button("saveButton")->isEnabled());
+    EXPECT_FALSE(name()->isEnabled());
+    EXPECT_FALSE(percent()->isEnabled());
+    EXPECT_TRUE(startDate()->isEnabled());
+    EXPECT_EQ(startDate()->date(), QDate(2026, 6, 15));
     EXPECT_EQ(visibleToggle(), "View Achieved Goals");
 
-    tab->cmdNewGoal->click();
-    EXPECT_FALSE(tab->ListView1->isEnabled());
-    EXPECT_TRUE(tab->cmdSaveGoals->isEnabled());
-    EXPECT_EQ(tab->mydtpEndingDate->Value(), QDate(2026, 6, 22));
-    EXPECT_EQ(tab->lblDayCount->text(), "7");
-    QTest::keyClicks(tab->txtGoalName, "Learn the Cups, all 14");
-    tab->txtGoalDesc->setPlainText("Court cards first\nthen the pips");
-    tab->Combo3->setCurrentIndex(30); // a new goal starts at 0 whatever is shown
-    tab->cmdSaveGoals->click();
+    button("newGoalButton")->click();
+    EXPECT_FALSE(list()->isEnabled());
+    EXPECT_TRUE(button("saveButton")->isEnabled());
+    EXPECT_EQ(endDate()->date(), QDate(2026, 6, 22));
+    EXPECT_EQ(label("totalDays"), "7");
+    QTest::keyClicks(name(), "Learn the Cups, all 14");
+    description()->setPlainText("Court cards first\nthen the pips");
+    percent()->setCurrentIndex(30); // a new goal starts at 0 whatever is shown
+    button("saveButton")->click();
 
     EXPECT_TRUE(test::recorder().messages.empty());
     EXPECT_EQ(readBytes(path), "\"Learn the Cups, all 14\",#2026-06-15#,#2026-06-22#,\"Court cards first\r\nthen "
                                "the pips\",#FALSE#,0\r\n");
-    EXPECT_TRUE(tab->ListView1->isEnabled());
+    EXPECT_TRUE(list()->isEnabled());
     EXPECT_EQ(rows(), QStringList({"Learn the Cups, all 14"}));
-    EXPECT_EQ(tab->txtGoalDesc->toPlainText(), "Court cards first\nthen the pips");
-    EXPECT_EQ(tab->lblInfo->text(), "You should have achieved 0%. You have actually achieved 0%");
-    EXPECT_EQ(tab->lblDaysRemaining->text(), "7");
+    EXPECT_EQ(description()->toPlainText(), "Court cards first\nthen the pips");
+    EXPECT_EQ(label("progressInfo"), "You should have achieved 0%. You have actually achieved 0%");
+    EXPECT_EQ(label("daysRemaining"), "7");
 }
 
 TEST_F(GoalsPage, RefusedSavesKeepTheEditorAndTheFile) {
     open(TwoGoals);
-    tab->cmdNewGoal->click();
-    QTest::keyClicks(tab->txtGoalName, "Same day");
-    tab->mydtpEndingDate->SetValue(tab->mydtpStartingDate->Value());
-    tab->cmdSaveGoals->click();
+    button("newGoalButton")->click();
+    QTest::keyClicks(name(), "Same day");
+    endDate()->setDate(startDate()->date());
+    button("saveButton")->click();
     ASSERT_EQ(test::recorder().messages.size(), 1u);
     EXPECT_EQ(test::recorder().messages[0].text, "Starting date can't be same or later than ending date.");
     EXPECT_EQ(test::recorder().messages[0].icon, MsgIcon::Critical);
 
-    tab->mydtpEndingDate->SetValue(QDate(2026, 6, 30));
-    tab->txtGoalDesc->setPlainText("a \"quoted\" word");
-    tab->cmdSaveGoals->click();
+    endDate()->setDate(QDate(2026, 6, 30));
+    description()->setPlainText("a \"quoted\" word");
+    button("saveButton")->click();
     EXPECT_TRUE(test::recorder().messageTexts().last().contains("double quotes"));
 
     // A folder that cannot take the file: the goal stays in the editor, in new-goal mode.
-    tab->txtGoalDesc->setPlainText("plain");
-    SetProgramFolder(folder.file("missing"));
-    tab->cmdSaveGoals->click();
+    description()->setPlainText("plain");
+    ASSERT_TRUE(QDir().rename(folder, folder + "-away"));
+    button("saveButton")->click();
+    ASSERT_TRUE(QDir().rename(folder + "-away", folder));
     EXPECT_TRUE(test::recorder().messageTexts().last().startsWith("Your goals could not be saved: "));
     EXPECT_EQ(test::recorder().messages.back().icon, MsgIcon::Critical);
-    SetProgramFolder(folder.path());
 
     EXPECT_EQ(test::recorder().messages.size(), 3u);
-    EXPECT_FALSE(tab->ListView1->isEnabled());
-    EXPECT_EQ(tab->txtGoalName->text(), "Same day");
-    EXPECT_EQ(tab->txtGoalDesc->toPlainText(), "plain");
-    EXPECT_EQ(GoalTable().size(), 3u);
+    EXPECT_FALSE(list()->isEnabled());
+    EXPECT_EQ(name()->text(), "Same day");
+    EXPECT_EQ(description()->toPlainText(), "plain");
     EXPECT_EQ(readBytes(path), TwoGoals);
+
+    // The goal that was refused is not kept anywhere: the next save writes only what the editor holds.
+    button("saveButton")->click();
+    GoalsFile saved(path);
+    ASSERT_TRUE(saved.load().ok());
+    EXPECT_EQ(saved.goals().size(), 4u);
+}
+
+TEST_F(GoalsPage, AFullDiskKeepsTheFileAndTheGoalInTheEditor) {
+    test::SmallFilesystem disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNotMounted();
+    path = disk.file("goals.txt");
+    open(TwoGoals);
+    ASSERT_TRUE(disk.fill());
+
+    button("newGoalButton")->click();
+    QTest::keyClicks(name(), "Swords");
+    button("saveButton")->click();
+    ASSERT_EQ(test::recorder().messages.size(), 1u);
+    EXPECT_EQ(test::recorder().messages[0].text, "Your goals could not be saved: " + QDir::toNativeSeparators(path) +
+                                                     " cannot be written (No space left on device).\rYour goal "
+                                                     "stays in the editor.");
+    EXPECT_EQ(test::recorder().messages[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(readBytes(path), TwoGoals);
+    EXPECT_FALSE(list()->isEnabled());
+    EXPECT_EQ(name()->text(), "Swords");
+
+    // Once there is room again, the same click saves the goal.
+    ASSERT_TRUE(QFile::remove(disk.file("filler")));
+    button("saveButton")->click();
+    EXPECT_EQ(test::recorder().messages.size(), 1u);
+    EXPECT_EQ(rows(), QStringList({"Major Arcana", "Court cards", "Swords"}));
 }
 
 TEST_F(GoalsPage, LoadsTheFirstCurrentGoalAndShowsItsProgress) {
     open(TwoGoals);
     EXPECT_EQ(rows(), QStringList({"Major Arcana", "Court cards"}));
-    EXPECT_EQ(tab->ListView1->currentItem(), tab->ListView1->topLevelItem(0));
-    EXPECT_EQ(tab->ListView1->topLevelItem(1)->data(0, GoalsTab::KeyRole).toString(), "_1");
-    EXPECT_EQ(tab->txtGoalName->text(), "Major Arcana");
-    EXPECT_EQ(tab->txtGoalDesc->toPlainText(), "All 22\ncards");
-    EXPECT_EQ(tab->Combo3->currentIndex(), 25);
-    EXPECT_EQ(tab->lblDayCount->text(), "10");
-    EXPECT_EQ(tab->lblDaysRemaining->text(), "-4");
-    EXPECT_EQ(tab->lblInfo->text(), "You should have achieved 140%. You have actually achieved 25%");
+    EXPECT_EQ(list()->currentItem(), list()->topLevelItem(0));
+    EXPECT_EQ(list()->topLevelItem(1)->data(0, GoalsTab::PositionRole).toInt(), 1);
+    EXPECT_EQ(name()->text(), "Major Arcana");
+    EXPECT_EQ(description()->toPlainText(), "All 22\ncards");
+    EXPECT_EQ(percent()->currentIndex(), 25);
+    EXPECT_EQ(label("totalDays"), "10");
+    EXPECT_EQ(label("daysRemaining"), "-4");
+    EXPECT_EQ(label("progressInfo"), "You should have achieved 140%. You have actually achieved 25%");
 
-    const QRect second = tab->ListView1->visualItemRect(tab->ListView1->topLevelItem(1));
-    QTest::mouseClick(tab->ListView1->viewport(), Qt::LeftButton, {}, second.center());
-    EXPECT_EQ(tab->txtGoalName->text(), "Court cards");
-    EXPECT_EQ(tab->lblInfo->text(), "Your goal starting date has been set for the future");
-    EXPECT_TRUE(tab->lblDaysRemaining->text().isEmpty());
+    clickRow(1);
+    EXPECT_EQ(name()->text(), "Court cards");
+    EXPECT_EQ(label("progressInfo"), "Your goal starting date has been set for the future");
+    EXPECT_TRUE(label("daysRemaining").isEmpty());
 
-    QTest::keyClick(tab->ListView1, Qt::Key_Up);
-    EXPECT_EQ(tab->txtGoalName->text(), "Major Arcana");
-    QTest::keyClick(tab->ListView1, Qt::Key_Down);
-    EXPECT_EQ(tab->txtGoalName->text(), "Court cards");
+    QTest::keyClick(list(), Qt::Key_Up);
+    EXPECT_EQ(name()->text(), "Major Arcana");
+    QTest::keyClick(list(), Qt::Key_Down);
+    EXPECT_EQ(name()->text(), "Court cards");
 
     // Editing an existing goal stores the chosen percentage.
-    tab->Combo3->setCurrentIndex(40);
-    tab->cmdSaveGoals->click();
-    ASSERT_TRUE(LoadGoals().ok());
-    EXPECT_EQ(GoalTable()[1].AchievedPercent, 40);
+    percent()->setCurrentIndex(40);
+    button("saveButton")->click();
+    GoalsFile saved(path);
+    ASSERT_TRUE(saved.load().ok());
+    EXPECT_EQ(saved.goals()[1].achievedPercent, 40);
 }
 
 TEST_F(GoalsPage, MarkingTheCurrentGoalsAchievedMovesThemToTheOtherView) {
     open(TwoGoals);
     check(0);
     check(1);
-    tab->cmdMarkAchived->click();
+    button("markAchievedButton")->click();
     EXPECT_TRUE(rows().isEmpty());
-    EXPECT_FALSE(tab->cmdSaveGoals->isEnabled());
-    EXPECT_FALSE(tab->mydtpStartingDate->Enabled());
-    EXPECT_FALSE(tab->txtGoalName->text().isEmpty()) << "the editor still shows the last goal";
+    EXPECT_FALSE(button("saveButton")->isEnabled());
+    EXPECT_FALSE(startDate()->isEnabled());
+    EXPECT_FALSE(name()->text().isEmpty()) << "the editor still shows the last goal";
     EXPECT_EQ(readBytes(path).count("#TRUE#"), 3);
 
-    tab->optGoals[1]->click();
+    button("achievedGoalsButton")->click();
     EXPECT_EQ(rows(), QStringList({"Major Arcana", "Court cards", "Done already"}));
     EXPECT_EQ(visibleToggle(), "View Current Goals");
-    tab->optGoals[0]->click();
+    button("currentGoalsButton")->click();
     EXPECT_EQ(visibleToggle(), "View Achieved Goals");
 }
 
 TEST_F(GoalsPage, DeletingTheLastGoalEmptiesListAndEditor) {
     open("\"Only\",#2026-06-01#,#2026-06-11#,\"\",#FALSE#,0\r\n");
     check(0);
-    tab->cmdDeleteGoals->click();
+    button("deleteButton")->click();
     EXPECT_TRUE(rows().isEmpty());
-    EXPECT_FALSE(tab->txtGoalName->isEnabled());
-    EXPECT_FALSE(tab->txtGoalDesc->isEnabled());
-    EXPECT_FALSE(tab->Combo3->isEnabled());
-    EXPECT_TRUE(tab->txtGoalName->text().isEmpty());
+    EXPECT_FALSE(name()->isEnabled());
+    EXPECT_FALSE(description()->isEnabled());
+    EXPECT_FALSE(percent()->isEnabled());
+    EXPECT_TRUE(name()->text().isEmpty());
     EXPECT_EQ(readBytes(path), QByteArray());
 }
 
@@ -197,20 +252,30 @@ TEST_F(GoalsPage, ADamagedFileIsReportedAndLeftAsItIs) {
     EXPECT_EQ(readBytes(path), damaged);
 
     check(1);
-    tab->cmdDeleteGoals->click();
+    button("deleteButton")->click();
+    EXPECT_EQ(test::recorder().messages.size(), 2u);
     EXPECT_TRUE(test::recorder().messageTexts().last().contains(QDir::toNativeSeparators(path + ".bak")));
     EXPECT_EQ(readBytes(path + ".bak"), damaged);
+    EXPECT_EQ(rows(), QStringList({"Major Arcana"}));
+
+    // A new goal: saved without further messages or copies, and the line that could not be read stays.
+    button("newGoalButton")->click();
+    QTest::keyClicks(name(), "Pentacles");
+    button("saveButton")->click();
+    EXPECT_EQ(test::recorder().messages.size(), 2u) << test::recorder().messageTexts().last().toStdString();
+    EXPECT_EQ(rows(), QStringList({"Major Arcana", "Pentacles"}));
+    EXPECT_TRUE(readBytes(path).endsWith("\"Broken\",#2026-06-01#,#2026-06-11#,\"\",#MAYBE#,0\r\n"));
+    EXPECT_FALSE(QFile::exists(path + ".bak.2"));
 }
 
 TEST_F(GoalsPage, ADateOutsideThePickersYearsIsShownClampedAndSaidOnce) {
     open("\"Old\",#1975-06-01#,#2026-06-11#,\"\",#FALSE#,0\r\n\"Older\",#1970-06-01#,#2026-06-11#,\"\",#FALSE#,0\r\n");
-    EXPECT_EQ(tab->mydtpStartingDate->Value(), QDate(1980, 1, 1));
+    EXPECT_EQ(startDate()->date(), QDate(1980, 1, 1));
     ASSERT_EQ(test::recorder().messages.size(), 1u);
     EXPECT_TRUE(test::recorder().messages[0].text.contains("outside the years 1980 to 2099"));
 
-    const QRect second = tab->ListView1->visualItemRect(tab->ListView1->topLevelItem(1));
-    QTest::mouseClick(tab->ListView1->viewport(), Qt::LeftButton, {}, second.center());
-    EXPECT_EQ(tab->txtGoalName->text(), "Older");
+    clickRow(1);
+    EXPECT_EQ(name()->text(), "Older");
     EXPECT_EQ(test::recorder().messages.size(), 2u) << "one click loads its row once";
 }
 

@@ -1,21 +1,21 @@
-#include "goals/GoalProgress.h"
+#include "goals/core/GoalProgress.h"
 
 #include <charconv>
 #include <cmath>
 
 namespace lumadex {
 
-qint64 DaysBetween(const QDate& from, const QDate& to) {
+qint64 daysBetween(const QDate& from, const QDate& to) {
     return from.daysTo(to);
 }
 
-float ExpectedPercent(qint64 totalDays, qint64 elapsedDays) {
+float expectedPercent(qint64 totalDays, qint64 elapsedDays) {
     const double exact = 100.0 / double(totalDays) * double(elapsedDays);
     const float single = float(exact);
     return float(std::round(double(single) * 100.0) / 100.0);
 }
 
-QString ShortestDecimal(float value, const QLocale& locale) {
+QString shortestDecimal(float value, const QLocale& locale) {
     char buffer[64];
     const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     QString text = QString::fromLatin1(buffer, written.ptr - buffer);
@@ -23,11 +23,11 @@ QString ShortestDecimal(float value, const QLocale& locale) {
     return text;
 }
 
-GoalProgressText GoalProgress(const QDate& start, const QDate& end, const QDate& today, int claimedPercent,
+GoalProgressText goalProgress(const QDate& start, const QDate& end, const QDate& today, int claimedPercent,
                               bool percentShown, const QLocale& locale) {
     GoalProgressText result;
-    const qint64 total = DaysBetween(start, end);
-    const qint64 elapsed = DaysBetween(start, today);
+    const qint64 total = daysBetween(start, end);
+    const qint64 elapsed = daysBetween(start, today);
     if (elapsed < 0) {
         result.info = QStringLiteral("Your goal starting date has been set for the future");
         return result;
@@ -35,9 +35,9 @@ GoalProgressText GoalProgress(const QDate& start, const QDate& end, const QDate&
     if (total <= 0)
         return result;
     if (percentShown)
-        result.daysRemaining = QString::number(DaysBetween(today, end));
+        result.daysRemaining = QString::number(daysBetween(today, end));
     result.info =
-        QStringLiteral("You should have achieved ") + ShortestDecimal(ExpectedPercent(total, elapsed), locale) +
+        QStringLiteral("You should have achieved ") + shortestDecimal(expectedPercent(total, elapsed), locale) +
         QStringLiteral("%. You have actually achieved ") + QString::number(claimedPercent) + QStringLiteral("%");
     return result;
 }

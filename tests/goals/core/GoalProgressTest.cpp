@@ -1,4 +1,6 @@
-#include "goals/GoalProgress.h"
+#include "goals/core/GoalProgress.h"
+
+#include "QtPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +13,15 @@ struct ExpectedCase {
     const char* text;
 };
 
+void PrintTo(const ExpectedCase& c, std::ostream* out) {
+    *out << c.elapsed << " of " << c.total << " days";
+}
+
 class ExpectedFigure : public testing::TestWithParam<ExpectedCase> {};
 
 TEST_P(ExpectedFigure, IsRoundedAndWrittenShortest) {
     const ExpectedCase& c = GetParam();
-    EXPECT_EQ(ShortestDecimal(ExpectedPercent(c.total, c.elapsed), QLocale::c()), QString::fromLatin1(c.text));
+    EXPECT_EQ(shortestDecimal(expectedPercent(c.total, c.elapsed), QLocale::c()), QString::fromLatin1(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(GoalProgress, ExpectedFigure,
@@ -29,29 +35,29 @@ INSTANTIATE_TEST_SUITE_P(GoalProgress, ExpectedFigure,
                                          ExpectedCase{43000, 42999, "100"}));
 
 TEST(GoalProgress, UsesTheLocalesDecimalSeparator) {
-    EXPECT_EQ(ShortestDecimal(42.86f, QLocale(QLocale::German)), "42,86");
-    EXPECT_EQ(ShortestDecimal(30.0f, QLocale(QLocale::German)), "30");
+    EXPECT_EQ(shortestDecimal(42.86f, QLocale(QLocale::German)), "42,86");
+    EXPECT_EQ(shortestDecimal(30.0f, QLocale(QLocale::German)), "30");
 }
 
 TEST(GoalProgress, TextsOfTheGoalTimer) {
     const QDate start(2026, 1, 1);
     const QDate end(2026, 1, 11);
-    GoalProgressText p = GoalProgress(start, end, QDate(2026, 1, 4), 25, true, QLocale::c());
+    GoalProgressText p = goalProgress(start, end, QDate(2026, 1, 4), 25, true, QLocale::c());
     EXPECT_EQ(p.info, "You should have achieved 30%. You have actually achieved 25%");
     EXPECT_EQ(p.daysRemaining, "7");
 
-    p = GoalProgress(start, end, QDate(2026, 1, 20), 0, true, QLocale::c()); // past the end
+    p = goalProgress(start, end, QDate(2026, 1, 20), 0, true, QLocale::c()); // past the end
     EXPECT_EQ(p.info, "You should have achieved 190%. You have actually achieved 0%");
     EXPECT_EQ(p.daysRemaining, "-9");
 
-    p = GoalProgress(start, end, QDate(2026, 1, 4), 25, false, QLocale::c()); // no goal in the editor
+    p = goalProgress(start, end, QDate(2026, 1, 4), 25, false, QLocale::c()); // no goal in the editor
     EXPECT_TRUE(p.daysRemaining.isEmpty());
 
-    p = GoalProgress(start, end, QDate(2025, 12, 31), 25, true, QLocale::c());
+    p = goalProgress(start, end, QDate(2025, 12, 31), 25, true, QLocale::c());
     EXPECT_EQ(p.info, "Your goal starting date has been set for the future");
     EXPECT_TRUE(p.daysRemaining.isEmpty());
 
-    p = GoalProgress(start, start, QDate(2026, 1, 4), 25, true, QLocale::c()); // no days to the goal
+    p = goalProgress(start, start, QDate(2026, 1, 4), 25, true, QLocale::c()); // no days to the goal
     EXPECT_TRUE(p.info.isEmpty());
     EXPECT_TRUE(p.daysRemaining.isEmpty());
 }

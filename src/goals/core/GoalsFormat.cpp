@@ -1,4 +1,4 @@
-#include "goals/GoalFormat.h"
+#include "goals/core/GoalsFormat.h"
 
 #include <QStringDecoder>
 
@@ -45,56 +45,53 @@ constexpr std::array<char16_t, 32> cp1252High = {0x20AC, 0x0081, 0x201A, 0x0192,
 
 } // namespace
 
-void AppendGoalLine(QByteArray& out, const GoalRecord& goal) {
-    appendText(out, goal.GoalName);
+void appendGoalLine(QByteArray& out, const Goal& goal) {
+    appendText(out, goal.name);
     out.append(',');
-    appendDate(out, goal.StartingDate);
+    appendDate(out, goal.startDate);
     out.append(',');
-    appendDate(out, goal.EndingDate);
+    appendDate(out, goal.endDate);
     out.append(',');
-    appendText(out, goal.GoalDesc);
-    out.append(goal.Achieved ? ",#TRUE#," : ",#FALSE#,");
-    appendNumber(out, goal.AchievedPercent, 1);
+    appendText(out, goal.description);
+    out.append(goal.achieved ? ",#TRUE#," : ",#FALSE#,");
+    appendNumber(out, goal.achievedPercent, 1);
     out.append("\r\n");
 }
 
-QByteArray FormatGoals(const GoalList& goals) {
+QByteArray formatGoals(const GoalList& goals) {
     QByteArray out;
     out.reserve(qsizetype(goals.size()) * 96);
-    for (const GoalRecord& goal : goals)
-        AppendGoalLine(out, goal);
+    for (const Goal& goal : goals)
+        appendGoalLine(out, goal);
     return out;
 }
 
-QString DecodeGoalsFile(const QByteArray& bytes) {
+QString decodeGoalsFile(const QByteArray& bytes) {
+    // The marks are no part of the text in either encoding: they go before the encoding is chosen.
     QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF"))
+    while (view.startsWith("\xEF\xBB\xBF"))
         view = view.sliced(3);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(view);
     if (!utf8.hasError())
         return text;
-    text.resize(bytes.size());
+    text.resize(view.size());
     QChar* out = text.data();
-    for (const char byte : bytes) {
+    for (const char byte : view) {
         const auto value = static_cast<unsigned char>(byte);
         *out++ = (value >= 0x80 && value <= 0x9F) ? QChar(cp1252High[value - 0x80]) : QChar(value);
     }
     return text;
 }
 
-} // namespace lumadex
-
-namespace lumadex {
-
-QString StoredTextToEditor(const QString& stored) {
+QString storedTextToEditor(const QString& stored) {
     QString text = stored;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     return text;
 }
 
-QString EditorTextToStored(const QString& edited) {
-    QString text = StoredTextToEditor(edited);
+QString editorTextToStored(const QString& edited) {
+    QString text = storedTextToEditor(edited);
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return text;
 }

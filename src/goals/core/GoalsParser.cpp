@@ -1,6 +1,7 @@
-// The reader of goals.txt: accepts exactly what FormatGoals writes, plus spaces before a field, LF-only line
-// ends and blank lines. It stops at the first record it cannot read and says where and why.
-#include "goals/GoalFormat.h"
+// The reader of goals.txt: accepts exactly what formatGoals writes, plus spaces before a field, LF-only line
+// ends, blank lines and stray byte-order marks between records. It stops at the first record it cannot read,
+// says where and why, and keeps the text from there on so that a rewrite can carry it.
+#include "goals/core/GoalsFormat.h"
 
 #include <optional>
 
@@ -11,17 +12,19 @@ namespace {
 class Reader {
 public:
     explicit Reader(const QString& text)
-        : at(text.constData())
-        , end(text.constData() + text.size()) {}
+        : m_at(text.constData())
+        , m_end(text.constData() + text.size()) {}
 
     GoalParse run() {
         GoalParse result;
         while (skipBlankLines()) {
-            const int startLine = line;
-            GoalRecord goal;
+            const int startLine = m_line;
+            const QChar* start = m_at;
+            Goal goal;
             if (!readRecord(goal)) {
                 result.badLine = startLine;
-                result.problem = problem;
+                result.problem = m_problem;
+                result.unread = QString(start, m_end - start);
                 break;
             }
             result.goals.push_back(std::move(goal));
@@ -30,35 +33,37 @@ public:
     }
 
 private:
-    const QChar* at;
-    const QChar* end;
-    int line = 1;
-    QString problem;
+    const QChar* m_at;
+    const QChar* m_end;
+    int m_line = 1;
+    QString m_problem;
 
     bool fail(const QString& what) {
-        problem = what;
+        m_problem = what;
         return false;
     }
 
     void skipSpaces() {
-        while (at < end && (*at == u' ' || *at == u'\t'))
-            ++at;
+        while (m_at < m_end && (*m_at == u' ' || *m_at == u'\t'))
+            ++m_at;
     }
 
-    // Skips whitespace up to the next record; false when none follows.
+    // Skips whitespace up to the next record; false when none follows. A stray byte-order mark (files joined
+    // end to end) counts as whitespace too.
     bool skipBlankLines() {
-        while (at < end && (*at == u' ' || *at == u'\t' || *at == u'\r' || *at == u'\n')) {
-            if (*at == u'\n')
-                ++line;
-            ++at;
+        while (m_at < m_end &&
+               (*m_at == u' ' || *m_at == u'\t' || *m_at == u'\r' || *m_at == u'\n' || *m_at == u'\uFEFF')) {
+            if (*m_at == u'\n')
+                ++m_line;
+            ++m_at;
         }
-        return at < end;
+        return m_at < m_end;
     }
 
     bool comma(const char* after) {
         skipSpaces();
-        if (at < end && *at == u',') {
-            ++at;
+        if (m_at < m_end && *m_at == u',') {
+            ++m_at;
             return true;
         }
         return fail(QStringLiteral("a comma is missing after the %1").arg(QLatin1String(after)));
@@ -66,34 +71,34 @@ private:
 
     bool text(QString& value, const char* what) {
         skipSpaces();
-        if (at == end || *at != u'"')
+        if (m_at == m_end || *m_at != u'"')
             return fail(QStringLiteral("the %1 does not start with a double quote").arg(QLatin1String(what)));
-        const QChar* first = ++at;
-        while (at < end && *at != u'"') {
-            if (*at == u'\n')
-                ++line;
-            ++at;
+        const QChar* first = ++m_at;
+        while (m_at < m_end && *m_at != u'"') {
+            if (*m_at == u'\n')
+                ++m_line;
+            ++m_at;
         }
-        if (at == end)
+        if (m_at == m_end)
             return fail(
                 QStringLiteral("the %1 has no closing double quote (the file is cut off)").arg(QLatin1String(what)));
-        value = QString(first, at - first);
-        ++at;
+        value = QString(first, m_at - first);
+        ++m_at;
         return true;
     }
 
     // The text between two number signs, at most maxLength characters long.
     std::optional<QStringView> hashed(qsizetype maxLength) {
         skipSpaces();
-        if (at == end || *at != u'#')
+        if (m_at == m_end || *m_at != u'#')
             return std::nullopt;
-        const QChar* first = at + 1;
+        const QChar* first = m_at + 1;
         const QChar* close = first;
-        while (close < end && *close != u'#' && close - first <= maxLength)
+        while (close < m_end && *close != u'#' && close - first <= maxLength)
             ++close;
-        if (close == end || *close != u'#')
+        if (close == m_end || *close != u'#')
             return std::nullopt;
-        at = close + 1;
+        m_at = close + 1;
         return QStringView(first, close);
     }
 
@@ -137,39 +142,39 @@ private:
 
     bool percent(int& value) {
         skipSpaces();
-        const QChar* first = at;
+        const QChar* first = m_at;
         value = 0;
-        for (; at < end && *at >= u'0' && *at <= u'9'; ++at)
-            value = qMin(value * 10 + (at->unicode() - u'0'), 1000); // capped: no overflow on long digit runs
-        if (at == first || value > 100)
+        for (; m_at < m_end && *m_at >= u'0' && *m_at <= u'9'; ++m_at)
+            value = qMin(value * 10 + (m_at->unicode() - u'0'), 1000); // capped: no overflow on long digit runs
+        if (m_at == first || value > 100)
             return fail(QStringLiteral("the achieved percentage is not a whole number from 0 to 100"));
         return true;
     }
 
     bool lineEnd() {
         skipSpaces();
-        if (at < end && *at == u'\r' && at + 1 < end && at[1] == u'\n')
-            ++at;
-        if (at == end)
+        if (m_at < m_end && *m_at == u'\r' && m_at + 1 < m_end && m_at[1] == u'\n')
+            ++m_at;
+        if (m_at == m_end)
             return true;
-        if (*at != u'\n')
+        if (*m_at != u'\n')
             return fail(QStringLiteral("there is more on the line than the six fields of a goal"));
-        ++at;
-        ++line;
+        ++m_at;
+        ++m_line;
         return true;
     }
 
-    bool readRecord(GoalRecord& goal) {
-        return text(goal.GoalName, "name") && comma("name") && date(goal.StartingDate, "starting date") &&
-               comma("starting date") && date(goal.EndingDate, "ending date") && comma("ending date") &&
-               text(goal.GoalDesc, "description") && comma("description") && flag(goal.Achieved) &&
-               comma("achieved flag") && percent(goal.AchievedPercent) && lineEnd();
+    bool readRecord(Goal& goal) {
+        return text(goal.name, "name") && comma("name") && date(goal.startDate, "starting date") &&
+               comma("starting date") && date(goal.endDate, "ending date") && comma("ending date") &&
+               text(goal.description, "description") && comma("description") && flag(goal.achieved) &&
+               comma("achieved flag") && percent(goal.achievedPercent) && lineEnd();
     }
 };
 
 } // namespace
 
-GoalParse ParseGoals(const QString& text) {
+GoalParse parseGoals(const QString& text) {
     return Reader(text).run();
 }
 

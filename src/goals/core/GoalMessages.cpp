@@ -1,4 +1,4 @@
-#include "goals/GoalMessages.h"
+#include "goals/core/GoalMessages.h"
 
 #include <QDir>
 
@@ -10,9 +10,9 @@ QString native(const QString& path) {
 }
 } // namespace
 
-QString GoalLoadMessage(const GoalFileResult& result) {
+QString goalLoadMessage(const GoalFileResult& result, const QString& path) {
     using Status = GoalFileResult::Status;
-    const QString file = native(GoalsFilePath());
+    const QString file = native(path);
     if (result.status == Status::Damaged)
         return QStringLiteral("Line %1 of %2 could not be read: %3.\rThe goals before that line are listed. Before "
                               "the file is next changed, it will be kept whole as a backup copy.")
@@ -25,9 +25,9 @@ QString GoalLoadMessage(const GoalFileResult& result) {
     return {};
 }
 
-QString GoalWriteMessage(const GoalFileResult& result, const QString& consequence) {
+QString goalWriteMessage(const GoalFileResult& result, const QString& path, const QString& consequence) {
     using Status = GoalFileResult::Status;
-    const QString file = native(GoalsFilePath());
+    const QString file = native(path);
     if (result.status == Status::NotBackedUp)
         return QStringLiteral("%1 was not changed: it could not be read in full, and no backup copy of it could be "
                               "made as %2 (%3).\r%4")
@@ -38,7 +38,7 @@ QString GoalWriteMessage(const GoalFileResult& result, const QString& consequenc
     return {};
 }
 
-QString GoalBackupNotice(const GoalFileResult& result) {
+QString goalBackupNotice(const GoalFileResult& result) {
     if (result.backupPath.isEmpty())
         return {};
     return QStringLiteral("Your goals file could not be read in full, so it was kept as %1 before being rewritten.")
