@@ -124,10 +124,11 @@ void paintBanner(QPainter& p, const CardFace& face, const Palette& palette) {
 } // namespace
 
 QImage PaintCard(const CardFace& face) {
-    QImage image(CardWidth, CardHeight, QImage::Format_RGB32);
+    QImage image(CardWidth * PixelsPerUnit, CardHeight * PixelsPerUnit, QImage::Format_RGB32);
     image.fill(color::Cream);
     const Palette palette = PaletteFor(face.group);
     QPainter p(&image);
+    p.scale(PixelsPerUnit, PixelsPerUnit);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     paintBorder(p, palette);
