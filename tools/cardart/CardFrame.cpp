@@ -2,7 +2,7 @@
 
 #include "CourtArt.h"
 #include "MajorArt.h"
-#include "PipArt.h"
+#include "SuitScenes.h"
 #include "Shapes.h"
 #include "Style.h"
 
@@ -83,7 +83,7 @@ void paintPicture(QPainter& p, const CardFace& face, const Palette& palette) {
     if (face.group == Group::Major)
         DrawMajor(p, face.rank, PanelRect.size());
     else if (face.rank <= 10)
-        DrawPips(p, face.group, face.rank, PanelRect.size());
+        DrawNumbered(p, face.group, face.rank, PanelRect.size());
     else
         DrawCourt(p, face.group, face.rank, PanelRect.size());
     p.restore();

@@ -28,6 +28,60 @@ void limb(QPainter& p, QPointF a, QPointF b, QPointF c, qreal width, const QColo
     StrokePath(p, path, width, colour);
 }
 
+// Eyes and a mouth on the face at `head`, upright along `up`.
+void face(QPainter& p, QPointF head, QPointF up, qreal s, Mood mood) {
+    if (mood == Mood::None)
+        return;
+    const QPointF right(-up.y(), up.x());
+    auto at = [&](qreal x, qreal y) { return head + right * x * s - up * y * s; };
+    FillEllipse(p, at(-3.4, -0.5), 1.1 * s, 1.3 * s, color::Ink, 0);
+    FillEllipse(p, at(3.4, -0.5), 1.1 * s, 1.3 * s, color::Ink, 0);
+    QPainterPath mouth;
+    switch (mood) {
+    case Mood::Smile:
+        mouth.moveTo(at(-3.2, 3.6));
+        mouth.quadTo(at(0, 6.6), at(3.2, 3.6));
+        break;
+    case Mood::Smirk:
+        mouth.moveTo(at(-3.0, 4.8));
+        mouth.quadTo(at(1.0, 5.6), at(3.6, 3.2));
+        break;
+    case Mood::Sorrow:
+        mouth.moveTo(at(-2.8, 5.4));
+        mouth.quadTo(at(0, 3.6), at(2.8, 5.4));
+        break;
+    case Mood::None:
+        break;
+    }
+    p.save();
+    p.setPen(InkPen(qMax(1.0, 0.9 * s)));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(mouth);
+    p.restore();
+}
+
+void head(QPainter& p, const Pose& pose) {
+    const qreal s = pose.scale;
+    const QPointF up = unitVector(pose.head - pose.neck);
+    if (pose.hood.isValid()) {
+        const QPointF side = normal(up);
+        QPainterPath hood;
+        hood.setFillRule(Qt::WindingFill);
+        hood.addEllipse(pose.head + up * 1.5 * s, 13.5 * s, 14 * s);
+        hood.addPolygon(QPolygonF{pose.head + side * 12 * s, pose.neck + side * 13 * s - up * 6 * s,
+                                  pose.neck - side * 13 * s - up * 6 * s, pose.head - side * 12 * s});
+        Fill(p, hood.simplified(), pose.hood, 2.0);
+        if (!pose.fromBehind)
+            FillEllipse(p, pose.head - up * 1.0 * s, 7.5 * s, 8.5 * s, color::Skin, 1.2);
+    } else {
+        FillEllipse(p, pose.head + up * 2.5 * s, 11 * s, 11 * s, pose.hair, 2.0);
+        if (!pose.fromBehind)
+            FillEllipse(p, pose.head - up * 1.0 * s, 9 * s, 9.5 * s, color::Skin, 0);
+    }
+    if (!pose.fromBehind)
+        face(p, pose.head - up * 1.0 * s, up, s, pose.mood);
+}
+
 } // namespace
 
 void DrawPerson(QPainter& p, const Pose& pose) {
@@ -57,9 +111,7 @@ void DrawPerson(QPainter& p, const Pose& pose) {
     limb(p, shoulderB, pose.elbowR, pose.handR, 6 * s, pose.robe);
     FillEllipse(p, pose.handL, 3.6 * s, 3.6 * s, color::Skin, 1.5);
     FillEllipse(p, pose.handR, 3.6 * s, 3.6 * s, color::Skin, 1.5);
-    const QPointF up = unitVector(pose.head - pose.neck);
-    FillEllipse(p, pose.head + up * 2.5 * s, 11 * s, 11 * s, pose.hair, 2.0);
-    FillEllipse(p, pose.head - up * 1.0 * s, 9 * s, 9.5 * s, color::Skin, 0);
+    head(p, pose);
 }
 
 Pose StandingPose(QPointF head, qreal scale, const QColor& robe, bool gown) {
@@ -79,6 +131,49 @@ Pose StandingPose(QPointF head, qreal scale, const QColor& robe, bool gown) {
     pose.robe = robe;
     pose.gown = gown;
     return pose;
+}
+
+Pose SeatedPose(QPointF head, qreal scale, int facing, const QColor& robe) {
+    const qreal f = facing * scale;
+    Pose pose = StandingPose(head, scale, robe, false);
+    pose.hip = head + QPointF(-f * 2, 50 * scale);
+    pose.kneeL = head + QPointF(f * 20, 52 * scale);
+    pose.footL = head + QPointF(f * 18, 80 * scale);
+    pose.kneeR = head + QPointF(f * 26, 50 * scale);
+    pose.footR = head + QPointF(f * 26, 80 * scale);
+    pose.elbowL = head + QPointF(f * 2, 38 * scale);
+    pose.handL = head + QPointF(f * 16, 44 * scale);
+    pose.elbowR = head + QPointF(f * 8, 36 * scale);
+    pose.handR = head + QPointF(f * 20, 42 * scale);
+    return pose;
+}
+
+Pose Moved(Pose pose, QPointF offset) {
+    for (QPointF* point : {&pose.head, &pose.neck, &pose.hip, &pose.elbowL, &pose.handL, &pose.elbowR, &pose.handR,
+                           &pose.kneeL, &pose.footL, &pose.kneeR, &pose.footR})
+        *point += offset;
+    return pose;
+}
+
+void HandFromCloud(QPainter& p, const QRectF& cloud, QPointF hand, qreal scale) {
+    Stroke(p, cloud.center(), hand, 9 * scale, color::Skin);
+    DrawCloud(p, cloud);
+    const QPointF dir = unitVector(hand - cloud.center());
+    const qreal s = scale;
+    // A fist seen from the side of the fingers: the knuckles face the arm's end, the thumb folds over the top.
+    p.save();
+    p.translate(hand);
+    QPainterPath fist;
+    fist.addRoundedRect(QRectF(-8 * s, -9 * s, 16 * s, 18 * s), 6 * s, 6 * s);
+    Fill(p, fist, color::Skin, 1.8);
+    p.setPen(InkPen(1.2));
+    const qreal x = dir.x() >= 0 ? 1 : -1;
+    for (const qreal y : {-3.0, 1.5, 6.0})
+        p.drawLine(QPointF(x * 1 * s, y * s), QPointF(x * 7.5 * s, y * s));
+    QPainterPath thumb(QPointF(-x * 6 * s, -6 * s));
+    thumb.quadTo(QPointF(0, -11 * s), QPointF(x * 6 * s, -7 * s));
+    p.drawPath(thumb);
+    p.restore();
 }
 
 void Backdrop(QPainter& p, QSizeF size, const QColor& sky, const QColor& ground, qreal horizon) {

@@ -127,6 +127,22 @@ void DrawSuitEmblem(QPainter& p, Group suit, QPointF centre, qreal height) {
     }
 }
 
+void DrawSuitEmblem(QPainter& p, Group suit, QPointF centre, qreal height, qreal angle) {
+    p.save();
+    p.translate(centre);
+    p.rotate(angle);
+    DrawSuitEmblem(p, suit, QPointF(0, 0), height);
+    p.restore();
+}
+
+void HeldEmblem(QPainter& p, Group suit, QPointF hand, qreal height, qreal angle, qreal handRadius) {
+    // Where each emblem is held, in the 100-unit box it is designed in.
+    const qreal grip = suit == Group::Cups ? 18 : suit == Group::Swords ? 34 : suit == Group::Pentacles ? 44 : 12;
+    const QPointF centre = hand - QTransform().rotate(angle).map(QPointF(0, grip * height / 100));
+    DrawSuitEmblem(p, suit, centre, height, angle);
+    FillEllipse(p, hand, handRadius, handRadius, color::Skin, 1.5);
+}
+
 qreal EmblemAspect(Group suit) {
     switch (suit) {
     case Group::Cups:
