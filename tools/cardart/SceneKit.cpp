@@ -34,8 +34,10 @@ void face(QPainter& p, QPointF head, QPointF up, qreal s, Mood mood) {
         return;
     const QPointF right(-up.y(), up.x());
     auto at = [&](qreal x, qreal y) { return head + right * x * s - up * y * s; };
-    FillEllipse(p, at(-3.4, -0.5), 1.1 * s, 1.3 * s, color::Ink, 0);
-    FillEllipse(p, at(3.4, -0.5), 1.1 * s, 1.3 * s, color::Ink, 0);
+    // Wary eyes look aside, toward the left of the picture.
+    const qreal glance = mood == Mood::Wary ? -1.8 : 0;
+    FillEllipse(p, at(-3.4 + glance, -0.5), 1.1 * s, 1.3 * s, color::Ink, 0);
+    FillEllipse(p, at(3.4 + glance, -0.5), 1.1 * s, 1.3 * s, color::Ink, 0);
     QPainterPath mouth;
     switch (mood) {
     case Mood::Smile:
@@ -49,6 +51,10 @@ void face(QPainter& p, QPointF head, QPointF up, qreal s, Mood mood) {
     case Mood::Sorrow:
         mouth.moveTo(at(-2.8, 5.4));
         mouth.quadTo(at(0, 3.6), at(2.8, 5.4));
+        break;
+    case Mood::Wary:
+        mouth.moveTo(at(-2.6, 4.6));
+        mouth.lineTo(at(2.2, 4.6));
         break;
     case Mood::None:
         break;

@@ -185,6 +185,24 @@ void Snow(QPainter& p, const QRectF& area, int count) {
     }
 }
 
+void Rampart(QPainter& p, const QRectF& wall, const QColor& stone) {
+    QPainterPath top;
+    const qreal step = 22;
+    for (qreal x = wall.left() + 4; x < wall.right(); x += step * 2)
+        top.addRect(QRectF(x, wall.top() - 14, step, 15));
+    Fill(p, top, stone, 1.5);
+    Fill(p, box(wall), stone, 1.5);
+    p.save();
+    p.setPen(QPen(stone.darker(125), 1.2));
+    for (int row = 1; row * 16 < wall.height(); ++row) {
+        const qreal y = wall.top() + row * 16;
+        p.drawLine(QPointF(wall.left(), y), QPointF(wall.right(), y));
+        for (qreal x = wall.left() + (row % 2) * 14; x < wall.right(); x += 28)
+            p.drawLine(QPointF(x, y - 16), QPointF(x, y));
+    }
+    p.restore();
+}
+
 void DistantTown(QPainter& p, qreal left, qreal right, qreal base, const QColor& stone) {
     const qreal w = right - left;
     const int houses = qMax(3, int(w / 16));

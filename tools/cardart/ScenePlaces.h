@@ -38,6 +38,8 @@ void GlassWindow(QPainter& p, const QRectF& bounds, std::initializer_list<QColor
 void Rain(QPainter& p, const QRectF& area, const QColor& colour);
 // Snowflakes scattered over `area`, the same on every run.
 void Snow(QPainter& p, const QRectF& area, int count);
+// A stone wall with crenellations along its top edge, filling `wall`.
+void Rampart(QPainter& p, const QRectF& wall, const QColor& stone);
 // A town seen from far off: roofs and a spire along `base` between `left` and `right`.
 void DistantTown(QPainter& p, qreal left, qreal right, qreal base, const QColor& stone);
 

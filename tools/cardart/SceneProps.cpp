@@ -152,12 +152,13 @@ void Heart(QPainter& p, QPointF c, qreal size, const QColor& colour) {
     Fill(p, heart, colour, 2.5);
 }
 
-void Wreath(QPainter& p, QPointF centre, qreal radius, const QColor& leaves) {
-    const int count = qMax(10, int(radius * 0.9));
+void Wreath(QPainter& p, QPointF centre, qreal radius, const QColor& leaves, qreal tilt) {
+    const int count = 12;
     for (int i = 0; i < count; ++i) {
-        const qreal a = i * 360.0 / count;
-        const QPointF at = centre + QPointF(std::cos(qDegreesToRadians(a)), std::sin(qDegreesToRadians(a))) * radius;
-        Fill(p, LeafPath(at, radius * 0.55, radius * 0.16, a + 100), i % 2 ? leaves : leaves.darker(115), 1.0);
+        const qreal a = qDegreesToRadians(i * 360.0 / count);
+        const QPointF at = centre + QPointF(std::cos(a) * radius, std::sin(a) * radius * tilt);
+        const qreal along = qRadiansToDegrees(std::atan2(std::cos(a) * tilt, -std::sin(a)));
+        Fill(p, LeafPath(at, radius * 0.75, radius * 0.3, along), i % 2 ? leaves : leaves.darker(115), 1.0);
     }
 }
 
@@ -196,6 +197,25 @@ void Harvest(QPainter& p, qreal left, qreal right, qreal ground) {
             Fill(p, LeafPath(QPointF(x, ground - 22), 10, 3.5, -60), color::Leaf, 1.0);
         }
     }
+}
+
+void Globe(QPainter& p, QPointF c, qreal r) {
+    FillEllipse(p, c, r, r, color::Water, 1.8);
+    QPainterPath land(c + QPointF(-r * 0.6, -r * 0.5));
+    land.quadTo(c + QPointF(-r * 0.1, -r * 0.8), c + QPointF(r * 0.1, -r * 0.3));
+    land.quadTo(c + QPointF(-r * 0.1, r * 0.2), c + QPointF(-r * 0.5, r * 0.4));
+    land.closeSubpath();
+    land.addEllipse(c + QPointF(r * 0.45, r * 0.35), r * 0.3, r * 0.22);
+    Fill(p, land, color::Leaf, 1.0);
+}
+
+void Bouquet(QPainter& p, QPointF hand, qreal size) {
+    for (const qreal a : {-115.0, -90.0, -65.0})
+        Stroke(p, hand, hand + QPointF(std::cos(qDegreesToRadians(a)), std::sin(qDegreesToRadians(a))) * size * 0.7,
+               1.2, color::Leaf);
+    const QPointF blooms[] = {{-0.3, -0.7}, {0.0, -0.85}, {0.3, -0.7}, {-0.12, -0.5}, {0.16, -0.52}};
+    for (int i = 0; i < 5; ++i)
+        Rose(p, hand + blooms[i] * size, size * 0.18, i % 2 ? color::White : color::Red, color::Gold);
 }
 
 void Lotus(QPainter& p, QPointF c, qreal size) {

@@ -71,12 +71,17 @@ void StarrySky(QPainter& p, QSizeF size, int count, qreal bottom);
 void Crown(QPainter& p, QPointF centre, qreal width, qreal angle);
 // A heart `size` tall, centred on `centre`.
 void Heart(QPainter& p, QPointF centre, qreal size, const QColor& colour);
-// A ring of leaves `radius` round `centre`: a laurel wreath.
-void Wreath(QPainter& p, QPointF centre, qreal radius, const QColor& leaves = color::Leaf);
+// A ring of leaves `radius` round `centre`: a laurel wreath, seen flattened by `tilt` (1 face on, 0.4 as a
+// crown on a head).
+void Wreath(QPainter& p, QPointF centre, qreal radius, const QColor& leaves = color::Leaf, qreal tilt = 1.0);
 // The herald's staff: a gold rod from `top` down to `bottom`, two snakes twined round it, small wings on top.
 void Caduceus(QPainter& p, QPointF top, QPointF bottom);
 // Harvest at the feet of a scene: gourds, apples and grapes along `ground` from `left` to `right`.
 void Harvest(QPainter& p, qreal left, qreal right, qreal ground);
+// A globe of the world `radius` round, seas and lands.
+void Globe(QPainter& p, QPointF centre, qreal radius);
+// A bunch of flowers held up, its stems gathered at `hand`.
+void Bouquet(QPainter& p, QPointF hand, qreal size);
 // A lotus flower on the water, with its pad.
 void Lotus(QPainter& p, QPointF centre, qreal size);
 

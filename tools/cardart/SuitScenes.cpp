@@ -2,7 +2,10 @@
 
 #include "CupsScenes.h"
 #include "PipArt.h"
+#include "WandsScenes.h"
 #include "SuitEmblems.h"
+
+#include <QTransform>
 
 namespace cardart {
 
@@ -10,6 +13,8 @@ void DrawNumbered(QPainter& p, Group suit, int rank, QSizeF size) {
     switch (suit) {
     case Group::Cups:
         return DrawCupsScene(p, rank, size);
+    case Group::Wands:
+        return DrawWandsScene(p, rank, size);
     default:
         return DrawPips(p, suit, rank, size);
     }
@@ -23,8 +28,21 @@ void DrawCupsScene(QPainter& p, int rank, QSizeF size) {
         scenes[rank - 1](p, size);
 }
 
+void DrawWandsScene(QPainter& p, int rank, QSizeF size) {
+    using Scene = void (*)(QPainter&, QSizeF);
+    static const Scene scenes[10] = {DrawAceOfWands,  DrawTwoOfWands, DrawThreeOfWands, DrawFourOfWands,
+                                     DrawFiveOfWands, DrawSixOfWands, DrawSevenOfWands, DrawEightOfWands,
+                                     DrawNineOfWands, DrawTenOfWands};
+    if (rank >= 1 && rank <= 10)
+        scenes[rank - 1](p, size);
+}
+
 void StandingCup(QPainter& p, QPointF foot, qreal height) {
     DrawCup(p, foot - QPointF(0, 0.48 * height), height);
+}
+
+void PlantedWand(QPainter& p, QPointF foot, qreal height, qreal angle) {
+    DrawStaff(p, foot + QTransform().rotate(angle).map(QPointF(0, -0.49 * height)), height, angle);
 }
 
 } // namespace cardart

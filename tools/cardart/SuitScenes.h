@@ -21,5 +21,7 @@ void DrawSwordsScene(QPainter& p, int rank, QSizeF size);
 
 // A cup standing with its foot on `foot`, `height` tall.
 void StandingCup(QPainter& p, QPointF foot, qreal height);
+// A staff planted with its foot on `foot`, `height` tall, leaning by `angle` degrees (positive to the right).
+void PlantedWand(QPainter& p, QPointF foot, qreal height, qreal angle = 0);
 
 } // namespace cardart
