@@ -18,9 +18,10 @@ QPainterPath box(const QRectF& r) {
     return path;
 }
 
-// A fixed scatter in [0, 1): golden-ratio steps, the same on every run.
-qreal scatter(int i, qreal step) {
-    return std::fmod(i * step + 0.31, 1.0);
+// The i-th point of a fixed, even scatter over the unit square (the R2 sequence): the same on every run, and
+// without the rows that a single step in both directions falls into.
+QPointF scatter(int i) {
+    return {std::fmod(0.5 + i * 0.7548776662, 1.0), std::fmod(0.5 + i * 0.5698402910, 1.0)};
 }
 
 } // namespace
@@ -97,8 +98,8 @@ void WaterBand(QPainter& p, QSizeF size, qreal top, const QColor& water) {
     p.setPen(QPen(water.lighter(130), 2, Qt::SolidLine, Qt::RoundCap));
     const qreal depth = size.height() - top;
     for (int i = 0; i < 7; ++i) {
-        const qreal x = scatter(i, 0.618034) * (size.width() - 40) + 8;
-        const qreal y = top + 6 + scatter(i, 0.381966) * (depth - 12);
+        const qreal x = scatter(i).x() * (size.width() - 40) + 8;
+        const qreal y = top + 6 + scatter(i).y() * (depth - 12);
         p.drawLine(QPointF(x, y), QPointF(x + 22, y));
     }
     p.restore();
@@ -170,8 +171,8 @@ void Rain(QPainter& p, const QRectF& area, const QColor& colour) {
     p.save();
     p.setPen(QPen(colour, 1.6, Qt::SolidLine, Qt::RoundCap));
     for (int i = 0; i < 40; ++i) {
-        const QPointF a(area.left() + scatter(i, 0.618034) * area.width(),
-                        area.top() + scatter(i, 0.754877) * (area.height() - 16));
+        const QPointF a(area.left() + scatter(i).x() * area.width(),
+                        area.top() + scatter(i).y() * (area.height() - 16));
         p.drawLine(a, a + QPointF(-5, 16));
     }
     p.restore();
@@ -179,8 +180,7 @@ void Rain(QPainter& p, const QRectF& area, const QColor& colour) {
 
 void Snow(QPainter& p, const QRectF& area, int count) {
     for (int i = 0; i < count; ++i) {
-        const QPointF at(area.left() + scatter(i, 0.618034) * area.width(),
-                         area.top() + scatter(i, 0.754877) * area.height());
+        const QPointF at(area.left() + scatter(i).x() * area.width(), area.top() + scatter(i).y() * area.height());
         FillEllipse(p, at, 2.4, 2.4, color::White, 0.8);
     }
 }

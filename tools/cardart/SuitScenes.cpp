@@ -1,6 +1,7 @@
 #include "SuitScenes.h"
 
 #include "CupsScenes.h"
+#include "PentaclesScenes.h"
 #include "PipArt.h"
 #include "WandsScenes.h"
 #include "SuitEmblems.h"
@@ -15,6 +16,8 @@ void DrawNumbered(QPainter& p, Group suit, int rank, QSizeF size) {
         return DrawCupsScene(p, rank, size);
     case Group::Wands:
         return DrawWandsScene(p, rank, size);
+    case Group::Pentacles:
+        return DrawPentaclesScene(p, rank, size);
     default:
         return DrawPips(p, suit, rank, size);
     }
@@ -33,6 +36,15 @@ void DrawWandsScene(QPainter& p, int rank, QSizeF size) {
     static const Scene scenes[10] = {DrawAceOfWands,  DrawTwoOfWands, DrawThreeOfWands, DrawFourOfWands,
                                      DrawFiveOfWands, DrawSixOfWands, DrawSevenOfWands, DrawEightOfWands,
                                      DrawNineOfWands, DrawTenOfWands};
+    if (rank >= 1 && rank <= 10)
+        scenes[rank - 1](p, size);
+}
+
+void DrawPentaclesScene(QPainter& p, int rank, QSizeF size) {
+    using Scene = void (*)(QPainter&, QSizeF);
+    static const Scene scenes[10] = {
+        DrawAceOfPentacles, DrawTwoOfPentacles,   DrawThreeOfPentacles, DrawFourOfPentacles, DrawFiveOfPentacles,
+        DrawSixOfPentacles, DrawSevenOfPentacles, DrawEightOfPentacles, DrawNineOfPentacles, DrawTenOfPentacles};
     if (rank >= 1 && rank <= 10)
         scenes[rank - 1](p, size);
 }
