@@ -34,8 +34,8 @@ void face(QPainter& p, QPointF head, QPointF up, qreal s, Mood mood) {
         return;
     const QPointF right(-up.y(), up.x());
     auto at = [&](qreal x, qreal y) { return head + right * x * s - up * y * s; };
-    // Wary eyes look aside, toward the left of the picture.
-    const qreal glance = mood == Mood::Wary ? -1.8 : 0;
+    // Wary and sly eyes look aside, toward the left of the picture.
+    const qreal glance = mood == Mood::Wary || mood == Mood::Smirk ? -1.8 : 0;
     FillEllipse(p, at(-3.4 + glance, -0.5), 1.1 * s, 1.3 * s, color::Ink, 0);
     FillEllipse(p, at(3.4 + glance, -0.5), 1.1 * s, 1.3 * s, color::Ink, 0);
     QPainterPath mouth;
@@ -78,11 +78,11 @@ void head(QPainter& p, const Pose& pose) {
                                   pose.neck - side * 13 * s - up * 6 * s, pose.head - side * 12 * s});
         Fill(p, hood.simplified(), pose.hood, 2.0);
         if (!pose.fromBehind)
-            FillEllipse(p, pose.head - up * 1.0 * s, 7.5 * s, 8.5 * s, color::Skin, 1.2);
+            FillEllipse(p, pose.head - up * 1.0 * s, 7.5 * s, 8.5 * s, pose.skin, 1.2);
     } else {
         FillEllipse(p, pose.head + up * 2.5 * s, 11 * s, 11 * s, pose.hair, 2.0);
         if (!pose.fromBehind)
-            FillEllipse(p, pose.head - up * 1.0 * s, 9 * s, 9.5 * s, color::Skin, 0);
+            FillEllipse(p, pose.head - up * 1.0 * s, 9 * s, 9.5 * s, pose.skin, 0);
     }
     if (!pose.fromBehind)
         face(p, pose.head - up * 1.0 * s, up, s, pose.mood);
@@ -112,11 +112,11 @@ void DrawPerson(QPainter& p, const Pose& pose) {
     body.closeSubpath();
     Fill(p, body, pose.robe, 2.0);
     const QPointF neckTop = pose.neck - axis * 4 * s;
-    Stroke(p, neckTop, pose.neck + axis * 2 * s, 5 * s, color::Skin);
+    Stroke(p, neckTop, pose.neck + axis * 2 * s, 5 * s, pose.skin);
     limb(p, shoulderA, pose.elbowL, pose.handL, 6 * s, pose.robe);
     limb(p, shoulderB, pose.elbowR, pose.handR, 6 * s, pose.robe);
-    FillEllipse(p, pose.handL, 3.6 * s, 3.6 * s, color::Skin, 1.5);
-    FillEllipse(p, pose.handR, 3.6 * s, 3.6 * s, color::Skin, 1.5);
+    FillEllipse(p, pose.handL, 3.6 * s, 3.6 * s, pose.skin, 1.5);
+    FillEllipse(p, pose.handR, 3.6 * s, 3.6 * s, pose.skin, 1.5);
     head(p, pose);
 }
 

@@ -26,6 +26,7 @@ struct Pose {
     QColor robe = color::White;
     QColor legs = color::Skin;
     QColor hair = QColor(0x6a, 0x48, 0x2e);
+    QColor skin = color::Skin; // face, neck and hands (stone for a carved figure)
     qreal scale = 1.0;
     bool gown = false;
     bool fromBehind = false; // the hair (or hood) covers the head: the figure looks into the picture

@@ -167,20 +167,4 @@ void HeldEmblem(QPainter& p, Group suit, QPointF hand, qreal height, qreal angle
         FillEllipse(p, hand, handRadius, handRadius, color::Skin, 1.5);
 }
 
-qreal EmblemAspect(Group suit) {
-    switch (suit) {
-    case Group::Cups:
-        return 0.7;
-    case Group::Wands:
-        return 0.3;
-    case Group::Pentacles:
-        return 1.0;
-    case Group::Swords:
-        return 0.36;
-    case Group::Major:
-        break;
-    }
-    return 1.0;
-}
-
 } // namespace cardart

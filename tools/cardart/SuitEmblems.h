@@ -25,7 +25,4 @@ void DrawStaff(QPainter& p, QPointF centre, qreal height, qreal angle = 0);
 // grip, a coin by its rim; turned by `angle` degrees, with the hand (`handRadius` across, none if 0) over it.
 void HeldEmblem(QPainter& p, Group suit, QPointF hand, qreal height, qreal angle, qreal handRadius);
 
-// Width over height of a suit's emblem, for layouts.
-qreal EmblemAspect(Group suit);
-
 } // namespace cardart

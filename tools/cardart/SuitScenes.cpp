@@ -2,7 +2,7 @@
 
 #include "CupsScenes.h"
 #include "PentaclesScenes.h"
-#include "PipArt.h"
+#include "SwordsScenes.h"
 #include "WandsScenes.h"
 #include "SuitEmblems.h"
 
@@ -18,8 +18,10 @@ void DrawNumbered(QPainter& p, Group suit, int rank, QSizeF size) {
         return DrawWandsScene(p, rank, size);
     case Group::Pentacles:
         return DrawPentaclesScene(p, rank, size);
-    default:
-        return DrawPips(p, suit, rank, size);
+    case Group::Swords:
+        return DrawSwordsScene(p, rank, size);
+    case Group::Major:
+        return;
     }
 }
 
@@ -45,6 +47,15 @@ void DrawPentaclesScene(QPainter& p, int rank, QSizeF size) {
     static const Scene scenes[10] = {
         DrawAceOfPentacles, DrawTwoOfPentacles,   DrawThreeOfPentacles, DrawFourOfPentacles, DrawFiveOfPentacles,
         DrawSixOfPentacles, DrawSevenOfPentacles, DrawEightOfPentacles, DrawNineOfPentacles, DrawTenOfPentacles};
+    if (rank >= 1 && rank <= 10)
+        scenes[rank - 1](p, size);
+}
+
+void DrawSwordsScene(QPainter& p, int rank, QSizeF size) {
+    using Scene = void (*)(QPainter&, QSizeF);
+    static const Scene scenes[10] = {DrawAceOfSwords,  DrawTwoOfSwords, DrawThreeOfSwords, DrawFourOfSwords,
+                                     DrawFiveOfSwords, DrawSixOfSwords, DrawSevenOfSwords, DrawEightOfSwords,
+                                     DrawNineOfSwords, DrawTenOfSwords};
     if (rank >= 1 && rank <= 10)
         scenes[rank - 1](p, size);
 }
