@@ -22,9 +22,9 @@
 
 namespace {
 
-// Twice the pixels of the first 300 by 500 faces: a busy scene stays near 100 KB, so the limit only stops a
-// painting gone wrong (noise, a lost palette) from bloating learn.dll.
-constexpr qint64 MaxPictureBytes = 160 * 1024;
+// The busiest scene takes about 45 KB at 600x1000 as a palette PNG: the limit only stops a painting gone wrong
+// (noise, a lost palette) from bloating learn.dll unnoticed.
+constexpr qint64 MaxPictureBytes = 96 * 1024;
 
 QByteArray pngBytes(const QImage& image) {
     QByteArray bytes;
