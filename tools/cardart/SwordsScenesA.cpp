@@ -152,8 +152,19 @@ void DrawFourOfSwords(QPainter& p, QSizeF size) {
 void DrawFiveOfSwords(QPainter& p, QSizeF size) {
     const qreal w = size.width();
     Backdrop(p, size, StormSky, QColor(0x9a, 0xa6, 0x7a), 210);
-    for (const QRectF& cloud : {QRectF(-10, 20, 100, 30), QRectF(110, 44, 120, 26), QRectF(60, 96, 90, 22)})
-        Fill(p, CloudPath(cloud), QColor(0xe6, 0xec, 0xf1), 1.2);
+    // Ragged clouds: a rounded top, a bottom torn into points by the wind.
+    for (const QRectF& cloud : {QRectF(-10, 20, 110, 30), QRectF(110, 44, 130, 26), QRectF(50, 96, 100, 22)}) {
+        QPainterPath torn(cloud.bottomLeft());
+        torn.cubicTo(cloud.topLeft() + QPointF(cloud.width() * 0.2, 0),
+                     cloud.topRight() - QPointF(cloud.width() * 0.3, 0),
+                     cloud.bottomRight() - QPointF(0, cloud.height() * 0.3));
+        const int teeth = int(cloud.width() / 14);
+        for (int i = 1; i <= teeth; ++i)
+            torn.lineTo(cloud.right() - i * cloud.width() / teeth + (i % 2 ? cloud.width() / teeth / 2 : 0),
+                        cloud.bottom() - (i % 2 ? 0 : cloud.height() * 0.35));
+        torn.closeSubpath();
+        Fill(p, torn, QColor(0xe6, 0xec, 0xf1), 1.2);
+    }
     QPainterPath sea(QPointF(110, 210));
     sea.lineTo(w + 2, 210);
     sea.lineTo(w + 2, 250);
