@@ -119,6 +119,7 @@ void DrawSevenOfCups(QPainter& p, QSizeF size) {
     Dragon(p, above(low[2]) + QPointF(-4, 6), 36);
     Pose dreamer = StandingPose(QPointF(46, 258), 1.5, QColor(0x2b, 0x23, 0x30), true);
     dreamer.hair = dreamer.robe;
+    dreamer.skin = dreamer.robe;
     dreamer.fromBehind = true;
     dreamer.elbowR = dreamer.neck + QPointF(30, -4);
     dreamer.handR = dreamer.neck + QPointF(44, -24);

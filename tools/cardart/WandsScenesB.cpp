@@ -147,9 +147,9 @@ void DrawNineOfWands(QPainter& p, QSizeF size) {
 void DrawTenOfWands(QPainter& p, QSizeF size) {
     const qreal w = size.width();
     Backdrop(p, size, color::Sky, QColor(0xc9, 0xb6, 0x8a), 222);
-    DistantTown(p, 168, 238, 222, QColor(0xd8, 0xd0, 0xc0));
+    DistantTown(p, 184, 246, 222, QColor(0xd8, 0xd0, 0xc0));
     QPainterPath road(QPointF(40, 362));
-    road.cubicTo(QPointF(120, 300), QPointF(150, 260), QPointF(204, 224));
+    road.cubicTo(QPointF(120, 300), QPointF(170, 260), QPointF(214, 224));
     StrokePath(p, road, 10, QColor(0xe6, 0xd6, 0xae));
     Fill(p, RidgePath(-4, w + 4, 222, {{-4, 10}, {60, 30}, {150, 6}}), QColor(0x9f, 0xb2, 0xc8), 1.5);
     // Bent under the load, he walks toward the town.
@@ -162,20 +162,21 @@ void DrawTenOfWands(QPainter& p, QSizeF size) {
     bearer.footL = {126, 312};
     bearer.kneeR = {96, 282};
     bearer.footR = {82, 310};
-    bearer.elbowL = {142, 238};
-    bearer.handL = {160, 224};
-    bearer.elbowR = {136, 232};
-    bearer.handR = {156, 212};
+    bearer.elbowL = {146, 240};
+    bearer.handL = {168, 228};
+    bearer.elbowR = {140, 232};
+    bearer.handR = {164, 210};
     bearer.robe = QColor(0xd8, 0x8a, 0x3a);
     bearer.legs = QColor(0x8a, 0x5e, 0x3a);
-    DrawPerson(p, bearer);
-    const QPointF hug(162, 220);
+    DrawPerson(p, Moved(bearer, QPointF(-34, 0)));
+    // The bundle: ten staffs side by side, fanning a little toward their leafy tops.
+    const QPointF hug(144, 222);
     for (int i = 0; i < 10; ++i) {
-        const qreal angle = -12 + i * 4.0;
-        DrawStaff(p, hug + heading(angle) * (36 + (i % 3) * 6), 200, angle);
+        const qreal angle = 8 + (i - 4.5) * 2.4;
+        DrawStaff(p, hug + QPointF((i - 4.5) * 4.5, 0) + heading(angle) * 40, 200, angle);
     }
-    FillEllipse(p, bearer.handL, 5, 5, color::Skin, 1.5);
-    FillEllipse(p, bearer.handR, 5, 5, color::Skin, 1.5);
+    FillEllipse(p, bearer.handL - QPointF(34, 0), 5, 5, color::Skin, 1.5);
+    FillEllipse(p, bearer.handR - QPointF(34, 0), 5, 5, color::Skin, 1.5);
 }
 
 } // namespace cardart
