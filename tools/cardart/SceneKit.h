@@ -11,7 +11,7 @@ class QPainter;
 
 namespace cardart {
 
-// Pieces the Major Arcana scenes share: people, skies, towers and a few symbols.
+// Pieces every scene shares: people (ScenePeople.cpp), skies, towers and a few symbols (SceneKit.cpp).
 
 // The look on a face. Most figures of the deck have none: only where a card's meaning rests on an expression
 // does the face get eyes and a mouth.
