@@ -15,7 +15,7 @@ namespace cardart {
 
 // The look on a face. Most figures of the deck have none: only where a card's meaning rests on an expression
 // does the face get eyes and a mouth.
-enum class Mood { None, Smile, Smirk, Sorrow, Wary };
+enum class Mood { None, Smile, Smirk, Wary };
 
 // A person drawn as a clothed figure: a torso (or a gown down to the feet), limbs of rounded strokes,
 // a round head with hair on the side away from the neck. Left and right are as seen in the picture.

@@ -48,10 +48,6 @@ void face(QPainter& p, QPointF head, QPointF up, qreal s, Mood mood) {
         mouth.moveTo(at(-3.0, 4.8));
         mouth.quadTo(at(1.0, 5.6), at(3.6, 3.2));
         break;
-    case Mood::Sorrow:
-        mouth.moveTo(at(-2.8, 5.4));
-        mouth.quadTo(at(0, 3.6), at(2.8, 5.4));
-        break;
     case Mood::Wary:
         mouth.moveTo(at(-2.6, 4.6));
         mouth.lineTo(at(2.2, 4.6));
