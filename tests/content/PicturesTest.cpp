@@ -11,18 +11,24 @@
 namespace lumadex::test {
 namespace {
 
-TEST(Pictures, EveryCardHasAPortraitPngUnderEightyKilobytes) {
+// The faces are painted at 600x1000 so they stay sharp at a device pixel ratio of 2, as 8-bit palette PNGs
+// because those decode in about half the time of true colour ones, which the tutor pays on every card shown.
+TEST(Pictures, EveryCardHasA600By1000PalettePngUnder96Kilobytes) {
     const std::vector<CardRow>& cards = ShippedCards();
     ASSERT_EQ(cards.size(), 78u);
+    qint64 total = 0;
     for (const CardRow& card : cards) {
         SCOPED_TRACE(card.name.toStdString());
+        total += card.picture.size();
         EXPECT_TRUE(card.picture.startsWith("\x89PNG\r\n\x1a\n")) << "not PNG bytes";
-        EXPECT_LT(card.picture.size(), 80 * 1024);
+        EXPECT_LT(card.picture.size(), 96 * 1024);
         QImage image;
         ASSERT_TRUE(image.loadFromData(card.picture)) << "the picture does not decode";
-        EXPECT_GT(image.height(), image.width()) << "not portrait: " << image.width() << "x" << image.height();
-        EXPECT_GE(image.width(), 200);
+        EXPECT_EQ(image.size(), QSize(600, 1000));
+        EXPECT_EQ(image.format(), QImage::Format_Indexed8) << "not a palette picture";
     }
+    // The pictures are most of learn.dll: a repainting that bloats them shows here first.
+    EXPECT_LT(total, 4 * 1024 * 1024);
 }
 
 TEST(Pictures, NoTwoCardsLookAlike) {

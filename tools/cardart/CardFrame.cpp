@@ -2,7 +2,7 @@
 
 #include "CourtArt.h"
 #include "MajorArt.h"
-#include "PipArt.h"
+#include "SuitScenes.h"
 #include "Shapes.h"
 #include "Style.h"
 
@@ -83,7 +83,7 @@ void paintPicture(QPainter& p, const CardFace& face, const Palette& palette) {
     if (face.group == Group::Major)
         DrawMajor(p, face.rank, PanelRect.size());
     else if (face.rank <= 10)
-        DrawPips(p, face.group, face.rank, PanelRect.size());
+        DrawNumbered(p, face.group, face.rank, PanelRect.size());
     else
         DrawCourt(p, face.group, face.rank, PanelRect.size());
     p.restore();
@@ -124,10 +124,11 @@ void paintBanner(QPainter& p, const CardFace& face, const Palette& palette) {
 } // namespace
 
 QImage PaintCard(const CardFace& face) {
-    QImage image(CardWidth, CardHeight, QImage::Format_RGB32);
+    QImage image(CardWidth * PixelsPerUnit, CardHeight * PixelsPerUnit, QImage::Format_RGB32);
     image.fill(color::Cream);
     const Palette palette = PaletteFor(face.group);
     QPainter p(&image);
+    p.scale(PixelsPerUnit, PixelsPerUnit);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     paintBorder(p, palette);

@@ -17,19 +17,7 @@ void DrawStrength(QPainter& p, QSizeF size) {
     Backdrop(p, size, YellowSky, QColor(0x9c, 0xc0, 0x6e), 296);
     Fill(p, RidgePath(120, w, 296, {{190, 70}}), QColor(0x8f, 0xa9, 0xc8), 1.5);
     StrokePath(p, LemniscatePath(QPointF(w / 2, 40), 70), 4, color::Gold);
-    const QPointF c(124, 180);
-    Fill(p, StarPath(c, 20, 96, 74), QColor(0xc4, 0x6e, 0x22), 2.0);
-    Fill(p, StarPath(c + QPointF(0, 2), 18, 80, 62), QColor(0xe0, 0x94, 0x3c), 1.5);
-    FillEllipse(p, c + QPointF(-38, -42), 13, 13, QColor(0xf0, 0xc0, 0x70));
-    FillEllipse(p, c + QPointF(38, -42), 13, 13, QColor(0xf0, 0xc0, 0x70));
-    FillEllipse(p, c + QPointF(0, 6), 50, 54, QColor(0xf0, 0xc0, 0x70));
-    for (const int side : {-1, 1}) {
-        FillEllipse(p, c + QPointF(side * 19, -10), 7, 5, color::White, 1.5);
-        FillEllipse(p, c + QPointF(side * 19, -10), 3.5, 4, QColor(0x5a, 0x3a, 0x1a), 0);
-        FillEllipse(p, c + QPointF(side * 11, 34), 13, 11, QColor(0xf8, 0xe2, 0xb6), 1.5);
-    }
-    FillPolygon(p, {c + QPointF(-11, 16), c + QPointF(11, 16), c + QPointF(0, 28)}, QColor(0x6a, 0x3a, 0x2a), 1.5);
-    Stroke(p, c + QPointF(0, 28), c + QPointF(0, 36), 0.5, color::Ink);
+    LionHead(p, QPointF(124, 180), 1.0);
     QPainterPath garland(QPointF(28, 246));
     garland.cubicTo(QPointF(70, 296), QPointF(178, 296), QPointF(220, 246));
     StrokePath(p, garland, 3, color::Leaf);

@@ -36,6 +36,23 @@ void RamHead(QPainter& p, QPointF c, qreal s) {
     FillEllipse(p, c + QPointF(0.07 * s, 0.48 * s), 0.035 * s, 0.05 * s, color::Ink, 0);
 }
 
+void LionHead(QPainter& p, QPointF c, qreal s) {
+    const qreal w = qMin(1.0, s * 2);
+    Fill(p, StarPath(c, 20, 96 * s, 74 * s), QColor(0xc4, 0x6e, 0x22), 2.0 * w);
+    Fill(p, StarPath(c + QPointF(0, 2) * s, 18, 80 * s, 62 * s), QColor(0xe0, 0x94, 0x3c), 1.5 * w);
+    FillEllipse(p, c + QPointF(-38, -42) * s, 13 * s, 13 * s, QColor(0xf0, 0xc0, 0x70), 2.0 * w);
+    FillEllipse(p, c + QPointF(38, -42) * s, 13 * s, 13 * s, QColor(0xf0, 0xc0, 0x70), 2.0 * w);
+    FillEllipse(p, c + QPointF(0, 6) * s, 50 * s, 54 * s, QColor(0xf0, 0xc0, 0x70), 2.0 * w);
+    for (const int side : {-1, 1}) {
+        FillEllipse(p, c + QPointF(side * 19, -10) * s, 7 * s, 5 * s, color::White, 1.5 * w);
+        FillEllipse(p, c + QPointF(side * 19, -10) * s, 3.5 * s, 4 * s, QColor(0x5a, 0x3a, 0x1a), 0);
+        FillEllipse(p, c + QPointF(side * 11, 34) * s, 13 * s, 11 * s, QColor(0xf8, 0xe2, 0xb6), 1.5 * w);
+    }
+    FillPolygon(p, {c + QPointF(-11, 16) * s, c + QPointF(11, 16) * s, c + QPointF(0, 28) * s},
+                QColor(0x6a, 0x3a, 0x2a), 1.5 * w);
+    Stroke(p, c + QPointF(0, 28) * s, c + QPointF(0, 36) * s, 0.5 * w, color::Ink);
+}
+
 void Sphinx(QPainter& p, QPointF base, bool dark) {
     const QColor coat = dark ? QColor(0x35, 0x30, 0x3a) : QColor(0xf4, 0xf0, 0xe6);
     const QColor stripe = dark ? QColor(0x8a, 0x84, 0x90) : QColor(0xb8, 0xb0, 0xa4);

@@ -17,69 +17,7 @@ QPointF unitVector(QPointF v) {
     return length > 0 ? v / length : QPointF(0, 1);
 }
 
-QPointF normal(QPointF v) {
-    return QPointF(-v.y(), v.x());
-}
-
-void limb(QPainter& p, QPointF a, QPointF b, QPointF c, qreal width, const QColor& colour) {
-    QPainterPath path(a);
-    path.lineTo(b);
-    path.lineTo(c);
-    StrokePath(p, path, width, colour);
-}
-
 } // namespace
-
-void DrawPerson(QPainter& p, const Pose& pose) {
-    const qreal s = pose.scale;
-    const QPointF axis = unitVector(pose.hip - pose.neck);
-    const QPointF side = normal(axis);
-    if (!pose.gown) {
-        limb(p, pose.hip + side * 4 * s, pose.kneeL, pose.footL, 7 * s, pose.legs);
-        limb(p, pose.hip - side * 4 * s, pose.kneeR, pose.footR, 7 * s, pose.legs);
-    }
-    QPainterPath body;
-    const QPointF shoulderA = pose.neck + side * 11 * s + axis * 3 * s;
-    const QPointF shoulderB = pose.neck - side * 11 * s + axis * 3 * s;
-    if (pose.gown) {
-        const qreal reach = QPointF::dotProduct((pose.footL + pose.footR) / 2 - pose.neck, axis);
-        const QPointF hem = pose.neck + axis * reach;
-        body.addPolygon(QPolygonF{shoulderA, pose.hip + side * 10 * s, hem + side * 22 * s, hem - side * 22 * s,
-                                  pose.hip - side * 10 * s, shoulderB});
-    } else {
-        body.addPolygon(QPolygonF{shoulderA, pose.hip + side * 10 * s, pose.hip - side * 10 * s, shoulderB});
-    }
-    body.closeSubpath();
-    Fill(p, body, pose.robe, 2.0);
-    const QPointF neckTop = pose.neck - axis * 4 * s;
-    Stroke(p, neckTop, pose.neck + axis * 2 * s, 5 * s, color::Skin);
-    limb(p, shoulderA, pose.elbowL, pose.handL, 6 * s, pose.robe);
-    limb(p, shoulderB, pose.elbowR, pose.handR, 6 * s, pose.robe);
-    FillEllipse(p, pose.handL, 3.6 * s, 3.6 * s, color::Skin, 1.5);
-    FillEllipse(p, pose.handR, 3.6 * s, 3.6 * s, color::Skin, 1.5);
-    const QPointF up = unitVector(pose.head - pose.neck);
-    FillEllipse(p, pose.head + up * 2.5 * s, 11 * s, 11 * s, pose.hair, 2.0);
-    FillEllipse(p, pose.head - up * 1.0 * s, 9 * s, 9.5 * s, color::Skin, 0);
-}
-
-Pose StandingPose(QPointF head, qreal scale, const QColor& robe, bool gown) {
-    Pose pose;
-    pose.scale = scale;
-    pose.head = head;
-    pose.neck = head + QPointF(0, 16 * scale);
-    pose.hip = head + QPointF(0, 54 * scale);
-    pose.kneeL = head + QPointF(-5 * scale, 74 * scale);
-    pose.footL = head + QPointF(-7 * scale, 94 * scale);
-    pose.kneeR = head + QPointF(5 * scale, 74 * scale);
-    pose.footR = head + QPointF(7 * scale, 94 * scale);
-    pose.elbowL = head + QPointF(-16 * scale, 36 * scale);
-    pose.handL = head + QPointF(-18 * scale, 52 * scale);
-    pose.elbowR = head + QPointF(16 * scale, 36 * scale);
-    pose.handR = head + QPointF(18 * scale, 52 * scale);
-    pose.robe = robe;
-    pose.gown = gown;
-    return pose;
-}
 
 void Backdrop(QPainter& p, QSizeF size, const QColor& sky, const QColor& ground, qreal horizon) {
     p.fillRect(QRectF(0, 0, size.width(), horizon), sky);

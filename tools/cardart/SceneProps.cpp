@@ -127,4 +127,103 @@ void StarrySky(QPainter& p, QSizeF size, int count, qreal bottom) {
     }
 }
 
+void Crown(QPainter& p, QPointF centre, qreal width, qreal angle) {
+    p.save();
+    p.translate(centre);
+    p.rotate(angle);
+    const qreal s = width / 52;
+    FillPolygon(p,
+                {QPointF(-22, 10) * s, QPointF(22, 10) * s, QPointF(26, -10) * s, QPointF(12, 0) * s,
+                 QPointF(0, -14) * s, QPointF(-12, 0) * s, QPointF(-26, -10) * s},
+                color::Gold);
+    for (const qreal x : {-8.0, 8.0})
+        FillEllipse(p, QPointF(x, 5) * s, 2.5 * s, 2.5 * s, color::Red, 1.0);
+    p.restore();
+}
+
+void Heart(QPainter& p, QPointF c, qreal size, const QColor& colour) {
+    const qreal s = size / 132;
+    auto at = [&](qreal x, qreal y) { return c + QPointF(x, y - 196) * s; };
+    QPainterPath heart(at(0, 262));
+    heart.cubicTo(at(-54, 220), at(-68, 170), at(-42, 146));
+    heart.cubicTo(at(-22, 130), at(-6, 140), at(0, 154));
+    heart.cubicTo(at(6, 140), at(22, 130), at(42, 146));
+    heart.cubicTo(at(68, 170), at(54, 220), at(0, 262));
+    Fill(p, heart, colour, 2.5);
+}
+
+void Wreath(QPainter& p, QPointF centre, qreal radius, const QColor& leaves, qreal tilt) {
+    const int count = 12;
+    for (int i = 0; i < count; ++i) {
+        const qreal a = qDegreesToRadians(i * 360.0 / count);
+        const QPointF at = centre + QPointF(std::cos(a) * radius, std::sin(a) * radius * tilt);
+        const qreal along = qRadiansToDegrees(std::atan2(std::cos(a) * tilt, -std::sin(a)));
+        Fill(p, LeafPath(at, radius * 0.75, radius * 0.3, along), i % 2 ? leaves : leaves.darker(115), 1.0);
+    }
+}
+
+void Caduceus(QPainter& p, QPointF top, QPointF bottom) {
+    const qreal length = bottom.y() - top.y();
+    Stroke(p, top, bottom, 3, color::Gold);
+    DrawWings(p, top + QPointF(0, 4), length * 0.16, color::White, color::GoldLight);
+    for (const int side : {-1, 1}) {
+        QPainterPath snake(bottom - QPointF(0, length * 0.08));
+        for (int i = 1; i <= 4; ++i) {
+            const qreal y = bottom.y() - length * (0.08 + i * 0.18);
+            snake.quadTo(QPointF(top.x() + side * (i % 2 ? 14 : -14), y + length * 0.09), QPointF(top.x(), y));
+        }
+        StrokePath(p, snake, 2.5, side < 0 ? QColor(0x7c, 0xa8, 0x3c) : QColor(0x5d, 0x8c, 0x3e));
+    }
+    FillEllipse(p, top, 4, 4, color::Gold, 1.2);
+}
+
+void Harvest(QPainter& p, qreal left, qreal right, qreal ground) {
+    const qreal w = right - left;
+    for (int i = 0; i < 5; ++i) {
+        const qreal x = left + w * (0.1 + i * 0.2);
+        if (i % 2 == 0) {
+            FillEllipse(p, QPointF(x, ground - 9), 15, 10, i == 2 ? QColor(0xe8, 0xb0, 0x3a) : QColor(0xe0, 0x7a, 0x2a),
+                        1.5);
+            p.save();
+            p.setPen(InkPen(1.0));
+            p.drawLine(QPointF(x, ground - 18), QPointF(x, ground));
+            p.restore();
+            Stroke(p, QPointF(x, ground - 19), QPointF(x + 3, ground - 24), 2, color::LeafDark);
+        } else {
+            for (int g = 0; g < 6; ++g)
+                FillEllipse(p, QPointF(x - 5 + (g % 3) * 5 + (g / 3) * 2.5, ground - 18 + (g / 3) * 6 + (g == 5) * 5),
+                            3.5, 3.5, QColor(0x7a, 0x4a, 0x9a), 1.0);
+            FillEllipse(p, QPointF(x + 12, ground - 6), 6, 6, color::Red, 1.2);
+            Fill(p, LeafPath(QPointF(x, ground - 22), 10, 3.5, -60), color::Leaf, 1.0);
+        }
+    }
+}
+
+void Globe(QPainter& p, QPointF c, qreal r) {
+    FillEllipse(p, c, r, r, color::Water, 1.8);
+    QPainterPath land(c + QPointF(-r * 0.6, -r * 0.5));
+    land.quadTo(c + QPointF(-r * 0.1, -r * 0.8), c + QPointF(r * 0.1, -r * 0.3));
+    land.quadTo(c + QPointF(-r * 0.1, r * 0.2), c + QPointF(-r * 0.5, r * 0.4));
+    land.closeSubpath();
+    land.addEllipse(c + QPointF(r * 0.45, r * 0.35), r * 0.3, r * 0.22);
+    Fill(p, land, color::Leaf, 1.0);
+}
+
+void Bouquet(QPainter& p, QPointF hand, qreal size) {
+    for (const qreal a : {-115.0, -90.0, -65.0})
+        Stroke(p, hand, hand + QPointF(std::cos(qDegreesToRadians(a)), std::sin(qDegreesToRadians(a))) * size * 0.7,
+               1.2, color::Leaf);
+    const QPointF blooms[] = {{-0.3, -0.7}, {0.0, -0.85}, {0.3, -0.7}, {-0.12, -0.5}, {0.16, -0.52}};
+    for (int i = 0; i < 5; ++i)
+        Rose(p, hand + blooms[i] * size, size * 0.18, i % 2 ? color::White : color::Red, color::Gold);
+}
+
+void Lotus(QPainter& p, QPointF c, qreal size) {
+    FillEllipse(p, c + QPointF(0, size * 0.25), size * 0.9, size * 0.3, color::Leaf, 1.5);
+    const QColor petal(0xee, 0xa8, 0xc0);
+    for (const qreal a : {-150.0, -120.0, -60.0, -30.0})
+        Fill(p, LeafPath(c, size * 0.6, size * 0.2, a), petal.darker(108), 1.2);
+    Fill(p, LeafPath(c, size * 0.7, size * 0.24, -90), petal, 1.2);
+}
+
 } // namespace cardart

@@ -70,19 +70,39 @@ void DrawCup(QPainter& p, QPointF c, qreal h) {
     Fill(p, unit(ellipse(0, -44, 34, 7), c, h), cups.emblemLight, w);
 }
 
-void DrawWand(QPainter& p, QPointF c, qreal h) {
+namespace {
+
+// A living staff with its sprouting leaves; `rod` is its width in the 100-unit box (the emblem's is 11).
+void staff(QPainter& p, QPointF c, qreal h, qreal rod) {
     const Palette wands = PaletteFor(Group::Wands);
-    const qreal w = outlineFor(h);
+    const qreal k = rod / 11;
+    const qreal w = outlineFor(h * k);
+    const qreal leaf = 6 + rod;
     for (const auto& [x, y, angle] : {std::tuple{4.0, -30.0, -40.0}, {-4.0, -8.0, 220.0}, {4.0, 16.0, -30.0}})
-        Fill(p, unit(LeafPath(QPointF(x, y), 17, 6.5, angle), c, h), color::Leaf, w * 0.75);
-    Fill(p, unit(rect(-5.5, -49, 11, 98, 5), c, h), wands.emblem, w);
+        Fill(p, unit(LeafPath(QPointF(x * k, y), leaf, leaf * 6.5 / 17, angle), c, h), color::Leaf, w * 0.75);
+    Fill(p, unit(rect(-5.5 * k, -49, rod, 98, 5 * k), c, h), wands.emblem, w);
     p.save();
-    p.setPen(QPen(wands.emblemLight, qMax(1.2, h * 0.025), Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(at(-2, -42, c, h), at(-2, 42, c, h));
+    p.setPen(QPen(wands.emblemLight, qMax(1.2, h * k * 0.025), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(at(-2 * k, -42, c, h), at(-2 * k, 42, c, h));
     p.restore();
     for (const qreal y : {-20.0, 4.0, 28.0})
-        Fill(p, unit(ellipse(1.5, y, 2.2, 3.2), c, h), color::Ink, 0);
-    Fill(p, unit(ellipse(0, -50, 4.5, 5), c, h), color::Leaf, w * 0.75);
+        Fill(p, unit(ellipse(1.5 * k, y, 2.2 * k, 3.2 * k), c, h), color::Ink, 0);
+    Fill(p, unit(ellipse(0, -50, 4.5 * k, 5 * k), c, h), color::Leaf, w * 0.75);
+}
+
+} // namespace
+
+void DrawWand(QPainter& p, QPointF c, qreal h) {
+    staff(p, c, h, 11);
+}
+
+void DrawStaff(QPainter& p, QPointF centre, qreal height, qreal angle) {
+    p.save();
+    p.translate(centre);
+    p.rotate(angle);
+    // About 8.5 units wide whatever its length: a staff, not a log.
+    staff(p, QPointF(0, 0), height, qMin(11.0, 850 / height));
+    p.restore();
 }
 
 void DrawPentacle(QPainter& p, QPointF c, qreal h) {
@@ -127,20 +147,24 @@ void DrawSuitEmblem(QPainter& p, Group suit, QPointF centre, qreal height) {
     }
 }
 
-qreal EmblemAspect(Group suit) {
-    switch (suit) {
-    case Group::Cups:
-        return 0.7;
-    case Group::Wands:
-        return 0.3;
-    case Group::Pentacles:
-        return 1.0;
-    case Group::Swords:
-        return 0.36;
-    case Group::Major:
-        break;
-    }
-    return 1.0;
+void DrawSuitEmblem(QPainter& p, Group suit, QPointF centre, qreal height, qreal angle) {
+    p.save();
+    p.translate(centre);
+    p.rotate(angle);
+    DrawSuitEmblem(p, suit, QPointF(0, 0), height);
+    p.restore();
+}
+
+void HeldEmblem(QPainter& p, Group suit, QPointF hand, qreal height, qreal angle, qreal handRadius) {
+    // Where each emblem is held, in the 100-unit box it is designed in.
+    const qreal grip = suit == Group::Cups ? 18 : suit == Group::Swords ? 34 : suit == Group::Pentacles ? 44 : 12;
+    const QPointF centre = hand - QTransform().rotate(angle).map(QPointF(0, grip * height / 100));
+    if (suit == Group::Wands)
+        DrawStaff(p, centre, height, angle);
+    else
+        DrawSuitEmblem(p, suit, centre, height, angle);
+    if (handRadius > 0)
+        FillEllipse(p, hand, handRadius, handRadius, color::Skin, 1.5);
 }
 
 } // namespace cardart

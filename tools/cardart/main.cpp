@@ -1,9 +1,12 @@
 // Paints the card pictures at build time: one PNG per card of content/cards, named <id>.png.
 //   cardart <cards folder> <output folder>
+// or lays the painted pictures out on one contact sheet:
+//   cardart --sheet <cards folder> <pictures folder> <sheet.png>
 // The pictures depend only on the card files and this program (no clock, no randomness), so the same
 // sources give the same bytes.
 #include "CardFrame.h"
 #include "CardList.h"
+#include "ContactSheet.h"
 #include "Palette.h"
 #include "Style.h"
 
@@ -19,7 +22,9 @@
 
 namespace {
 
-constexpr qint64 MaxPictureBytes = 80 * 1024;
+// The busiest scene takes about 45 KB at 600x1000 as a palette PNG: the limit only stops a painting gone wrong
+// (noise, a lost palette) from bloating learn.dll unnoticed.
+constexpr qint64 MaxPictureBytes = 96 * 1024;
 
 QByteArray pngBytes(const QImage& image) {
     QByteArray bytes;
@@ -38,6 +43,30 @@ void writeFile(const QString& path, const QByteArray& bytes) {
         throw std::runtime_error(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()).toStdString());
 }
 
+void paintPictures(const QString& cardsFolder, const QString& outputFolder) {
+    const QString family = QFontInfo(cardart::SerifFont(20)).family();
+    if (family != QLatin1String("Liberation Serif"))
+        std::fprintf(stderr, "cardart: warning: Liberation Serif is missing, the names are set in %s\n",
+                     qPrintable(family));
+    if (!QDir().mkpath(outputFolder))
+        throw std::runtime_error("cannot create " + outputFolder.toStdString());
+    for (const cardart::CardFace& face : cardart::ReadCardFaces(cardsFolder)) {
+        const QByteArray bytes = pngBytes(cardart::WithPalette(cardart::PaintCard(face)));
+        if (bytes.size() > MaxPictureBytes)
+            throw std::runtime_error(QStringLiteral("the picture of %1 takes %2 bytes, more than the limit of %3")
+                                         .arg(face.name)
+                                         .arg(bytes.size())
+                                         .arg(MaxPictureBytes)
+                                         .toStdString());
+        writeFile(QDir(outputFolder).filePath(QStringLiteral("%1.png").arg(face.id)), bytes);
+    }
+}
+
+void writeSheet(const QString& cardsFolder, const QString& picturesFolder, const QString& sheetFile) {
+    const QImage sheet = cardart::ContactSheet(cardart::ReadCardFaces(cardsFolder), picturesFolder);
+    writeFile(sheetFile, pngBytes(sheet));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -45,27 +74,17 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "usage: cardart <cards folder> <output folder>\n");
+    const bool sheet = args.size() == 5 && args[1] == QLatin1String("--sheet");
+    if (args.size() != 3 && !sheet) {
+        std::fprintf(stderr, "usage: cardart <cards folder> <output folder>\n"
+                             "       cardart --sheet <cards folder> <pictures folder> <sheet.png>\n");
         return 2;
     }
-    const QString family = QFontInfo(cardart::SerifFont(20)).family();
-    if (family != QLatin1String("Liberation Serif"))
-        std::fprintf(stderr, "cardart: warning: Liberation Serif is missing, the names are set in %s\n",
-                     qPrintable(family));
     try {
-        if (!QDir().mkpath(args[2]))
-            throw std::runtime_error("cannot create " + args[2].toStdString());
-        for (const cardart::CardFace& face : cardart::ReadCardFaces(args[1])) {
-            const QByteArray bytes = pngBytes(cardart::WithPalette(cardart::PaintCard(face)));
-            if (bytes.size() > MaxPictureBytes)
-                throw std::runtime_error(QStringLiteral("the picture of %1 takes %2 bytes, more than the limit of %3")
-                                             .arg(face.name)
-                                             .arg(bytes.size())
-                                             .arg(MaxPictureBytes)
-                                             .toStdString());
-            writeFile(QDir(args[2]).filePath(QStringLiteral("%1.png").arg(face.id)), bytes);
-        }
+        if (sheet)
+            writeSheet(args[2], args[3], args[4]);
+        else
+            paintPictures(args[1], args[2]);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "cardart: %s\n", error.what());
         return 1;
