@@ -72,7 +72,7 @@ void StartupOptions::GoToTray() {
     if (!window)
         return;
     if (window->isVisible()) {
-        tray->GoToTray();
+        tray->goToTray();
         return;
     }
     // The window opens before it is first shown; it goes to the tray once the show that follows is done.
@@ -97,7 +97,7 @@ void StartupOptions::mnuShow_Click() {
     window->showNormal();
     window->raise();
     window->activateWindow();
-    tray->RemoveTrayIcon();
+    tray->removeIcon();
 }
 
 void StartupOptions::mnuExit_Click() {
@@ -105,7 +105,7 @@ void StartupOptions::mnuExit_Click() {
     // still be reached.
     const QPointer<StartupOptions> self(this);
     if (window && window->close() && self)
-        tray->RemoveTrayIcon();
+        tray->removeIcon();
 }
 
 } // namespace lumadex

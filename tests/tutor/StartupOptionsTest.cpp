@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -175,7 +176,7 @@ TEST_F(StartupOptionsTest, StartedFromTheLogInListTheWindowLeavesTheScreenOnceSh
     EXPECT_TRUE(window.isMinimized());
     EXPECT_TRUE(window.isVisible());
 
-    options.tray->mnuShow->trigger();
+    options.tray->menu()->findChild<QAction*>(QStringLiteral("showAction"))->trigger();
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.isMinimized());
     EXPECT_FALSE(options.tray->isIconShown());
@@ -193,7 +194,7 @@ TEST_F(StartupOptionsTest, WithoutTheSwitchTheWindowOpensNormally) {
 
 TEST_F(StartupOptionsTest, ExitFromTheIconMenuClosesTheWindow) {
     window.show();
-    options.tray->mnuExit->trigger();
+    options.tray->menu()->findChild<QAction*>(QStringLiteral("exitAction"))->trigger();
     EXPECT_EQ(window.closes, 1);
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(options.tray->isIconShown());

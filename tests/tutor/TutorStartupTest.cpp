@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -53,7 +54,7 @@ TEST_F(TutorStartup, WithTheEntryAndTheBoxCheckedTheWindowOpensOutOfTheWayAndSho
     EXPECT_TRUE(window->isMinimized());
     EXPECT_TRUE(window->isVisible());
 
-    window->startupOptions->tray->mnuShow->trigger();
+    window->startupOptions->tray->menu()->findChild<QAction*>(QStringLiteral("showAction"))->trigger();
     EXPECT_FALSE(window->isMinimized());
     window->mnuExit1->trigger();
     EXPECT_EQ(log.endProgram, 1);
