@@ -3,11 +3,8 @@
 #include "data/Recordset.h"
 #include "glossary/EntryPages.h"
 #include "glossary/GlossaryWindow.h"
-#include "platform/Navigation.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
-
-#include <QPointer>
 
 #include <algorithm>
 
@@ -37,11 +34,6 @@ QString lowerCase(QStringView text) {
         }
     }
     return out;
-}
-
-QPointer<GlossaryWindow>& glossaryWindow() {
-    static QPointer<GlossaryWindow> window;
-    return window;
 }
 
 } // namespace
@@ -192,9 +184,8 @@ void CheckConnection() {
     ConnectionState = connected ? 1 : 0;
 }
 
-void OpenGlossary() {
+GlossaryWindow* OpenGlossary(GlossaryWindow* window) {
     CheckConnection();
-    QPointer<GlossaryWindow>& window = glossaryWindow();
     if (!window) {
         window = new GlossaryWindow;
         window->show();
@@ -203,14 +194,7 @@ void OpenGlossary() {
     window->showBrowser();
     window->raise();
     window->activateWindow();
-}
-
-GlossaryWindow* CurrentGlossaryWindow() {
-    return glossaryWindow();
-}
-
-void InstallGlossaryNavigation() {
-    navigation().openGlossary = OpenGlossary;
+    return window;
 }
 
 } // namespace lumadex

@@ -64,13 +64,8 @@ QUrl AddressFromText(const QString& text);
 // Asks the platform whether the machine is connected and stores the answer in ConnectionState.
 void CheckConnection();
 
-// Checks the connection and shows the browser window, opening the glossary window first when needed.
-void OpenGlossary();
-
-// The open glossary window, or nullptr.
-GlossaryWindow* CurrentGlossaryWindow();
-
-// Puts OpenGlossary into the navigation record.
-void InstallGlossaryNavigation();
+// Checks the connection and shows the browser window of `window`, making and opening the glossary window first
+// when it is null. Returns the window shown.
+GlossaryWindow* OpenGlossary(GlossaryWindow* window);
 
 } // namespace lumadex

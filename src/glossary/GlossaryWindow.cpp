@@ -9,7 +9,6 @@
 #include "glossary/EntryBrowser.h"
 #include "glossary/Glossary.h"
 #include "platform/ClickableLabel.h"
-#include "platform/Navigation.h"
 #include "platform/HelpLinks.h"
 
 #include <QCloseEvent>
@@ -244,12 +243,7 @@ void GlossaryWindow::TB_ButtonClick(const QString& Key) {
 }
 
 void GlossaryWindow::cmdBack_Click() {
-    if (navigation().showLauncher)
-        navigation().showLauncher();
-    switching = true;
-    close();
-    if (navigation().uncheckTutorDictionary)
-        navigation().uncheckTutorDictionary();
+    emit backRequested();
 }
 
 void GlossaryWindow::mnuBack_Click() {
@@ -264,9 +258,7 @@ void GlossaryWindow::mnuExit_Click() {
 
 void GlossaryWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    // Back moves to the launcher; any other way of closing the glossary ends the program.
-    if (!switching && navigation().endProgram)
-        navigation().endProgram();
+    emit closed();
 }
 
 void GlossaryWindow::mnuUpdate_Click() {
@@ -284,8 +276,7 @@ void GlossaryWindow::mnuUpdateSoftware_Click() {
     OpenDownloadPage();
 }
 void GlossaryWindow::mnuAbout_Click() {
-    if (navigation().showAbout)
-        navigation().showAbout(nullptr);
+    emit aboutRequested();
 }
 void GlossaryWindow::Label61_Click() {
     OpenHomePage();

@@ -81,6 +81,12 @@ public:
     void lblCobrand_Click();
     void lblFullBrand_Click();
 
+signals:
+    void backRequested();
+    void aboutRequested();
+    // The window closed, whoever closed it.
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent* event) override; // MDIForm_Unload
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -91,7 +97,6 @@ private:
     void buildPanels();
     void connectHandlers();
     QPointer<QMdiSubWindow> browserWindow;
-    bool switching = false;
 };
 
 } // namespace lumadex

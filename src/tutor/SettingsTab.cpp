@@ -1,7 +1,6 @@
 #include "tutor/SettingsTab.h"
 
 #include "data/Recordset.h"
-#include "platform/Navigation.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
@@ -156,8 +155,6 @@ void SettingsTab::chkDictionary_Click() {
 }
 
 void SettingsTab::cmdDictionary_Click() {
-    if (navigation().openGlossary)
-        navigation().openGlossary();
     emit leaveForGlossary();
 }
 

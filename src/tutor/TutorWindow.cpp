@@ -4,7 +4,6 @@
 
 #include "goals/GoalsTab.h"
 #include "platform/ClickableLabel.h"
-#include "platform/Navigation.h"
 #include "platform/Platform.h"
 #include "tutor/MemorizeTab.h"
 #include "tutor/PictureBox.h"
@@ -60,7 +59,7 @@ void TutorWindow::connectPages() {
     connect(settingsTab, &SettingsTab::groupsChosenChanged, memorizeTab->cmdNext, &QPushButton::setEnabled);
     connect(settingsTab, &SettingsTab::memorizeRequested, this, &TutorWindow::startMemorize);
     connect(settingsTab, &SettingsTab::testRequested, this, &TutorWindow::startTestFromSettings);
-    connect(settingsTab, &SettingsTab::leaveForGlossary, this, &TutorWindow::closeForSwitch);
+    connect(settingsTab, &SettingsTab::leaveForGlossary, this, &TutorWindow::glossaryRequested);
     connect(memorizeTab, &MemorizeTab::testRequested, testTab, &TestTab::cmdStartTest_Click);
     connect(memorizeTab, &MemorizeTab::cardUnreadable, this, &TutorWindow::mnuTabSettings_Click);
     connect(testTab, &TestTab::questionStarting, this, [this] { SSTab1->setTabEnabled(3, true); });
@@ -121,9 +120,7 @@ void TutorWindow::mnuTabSettings_Click() {
 }
 
 void TutorWindow::cmdBack_Click() {
-    if (navigation().showLauncher)
-        navigation().showLauncher();
-    closeForSwitch();
+    emit backRequested();
 }
 
 void TutorWindow::cmdNav_Click(int Index) {
@@ -136,20 +133,16 @@ void TutorWindow::mnuExit1_Click() {
 }
 
 void TutorWindow::mnuAbout_Click() {
-    if (navigation().showAbout)
-        navigation().showAbout(this);
+    emit aboutRequested();
 }
 
-void TutorWindow::closeForSwitch() {
-    switching = true;
-    close();
+void TutorWindow::uncheckGlossaryShortcut() {
+    settingsTab->chkDictionary->setChecked(false);
 }
 
 void TutorWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    // Closing the tutor ends the program, unless it closes because the user moved to another window.
-    if (!switching && navigation().endProgram)
-        navigation().endProgram();
+    emit closed();
 }
 
 } // namespace lumadex

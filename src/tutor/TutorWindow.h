@@ -62,6 +62,15 @@ public:
 
     // Restores "Run at start-up" and "Start at system tray" as the window opens.
     void restoreStartupOptions();
+    // Unchecks the glossary shortcut box on the Settings tab.
+    void uncheckGlossaryShortcut();
+
+signals:
+    void backRequested();
+    void glossaryRequested();
+    void aboutRequested();
+    // The window closed, whoever closed it.
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -75,10 +84,8 @@ private:
     void startMemorize();
     void startTestFromSettings();
     void endTest();
-    void closeForSwitch();
 
     TutorState state;
-    bool switching = false;
 };
 
 } // namespace lumadex

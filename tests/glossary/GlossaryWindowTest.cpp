@@ -6,7 +6,6 @@
 #include "glossary/EntryBrowser.h"
 #include "glossary/Glossary.h"
 #include "platform/ClickableLabel.h"
-#include "platform/Navigation.h"
 #include "platform/HelpLinks.h"
 
 #include "Fixtures.h"
@@ -46,31 +45,32 @@ protected:
         test::BuildFixtureProgramFolder(folder.path());
         PendingLink.clear();
         ConnectionState = 0;
-        Navigation& nav = navigation();
-        nav.showLauncher = [this] { moves << QStringLiteral("launcher"); };
-        nav.endProgram = [this] { moves << QStringLiteral("end"); };
-        nav.uncheckTutorDictionary = [this] { moves << QStringLiteral("uncheck"); };
-        nav.showAbout = [this](QWidget* owner) {
-            moves << (owner ? QStringLiteral("about owned") : QStringLiteral("about"));
-        };
-        InstallGlossaryNavigation();
     }
-    void TearDown() override {
-        delete CurrentGlossaryWindow();
-        navigation() = Navigation();
+    void TearDown() override { delete current.data(); }
+
+    // Opens the glossary as the application does, recording what its window asks for.
+    void openGlossary() {
+        const bool fresh = !current;
+        current = OpenGlossary(current);
+        if (!fresh)
+            return;
+        QObject::connect(current, &GlossaryWindow::backRequested, [this] { moves << QStringLiteral("back"); });
+        QObject::connect(current, &GlossaryWindow::aboutRequested, [this] { moves << QStringLiteral("about"); });
+        QObject::connect(current, &GlossaryWindow::closed, [this] { moves << QStringLiteral("closed"); });
     }
+    GlossaryWindow* glossaryWindow() const { return current; }
 
     // Opens the glossary and waits for its first page.
     GlossaryWindow* openAndWait() {
-        navigation().openGlossary();
-        GlossaryWindow* window = CurrentGlossaryWindow();
+        openGlossary();
+        GlossaryWindow* window = glossaryWindow();
         // The first page loads once control returns to the event loop.
         QSignalSpy finished(window->browser()->WB, &QWebEngineView::loadFinished);
         EXPECT_TRUE(finished.wait(30000));
         return window;
     }
-    SearchPanel* panel() { return CurrentGlossaryWindow()->picLeft; }
-    QWebEngineView* view() { return CurrentGlossaryWindow()->browser()->WB; }
+    SearchPanel* panel() { return glossaryWindow()->picLeft; }
+    QWebEngineView* view() { return glossaryWindow()->browser()->WB; }
     QStringList messages() const { return test::recorder().messageTexts(); }
     void choose(const QString& term) {
         const int row = int(panel()->listedTerms().indexOf(term));
@@ -82,6 +82,7 @@ protected:
     }
 
     test::TempProgramFolder folder;
+    QPointer<GlossaryWindow> current;
     QStringList moves;
 };
 
@@ -307,8 +308,8 @@ TEST_F(GlossaryWindowTest, UpdateAddsTermsTheListShowsOnceItIsFilledAgain) {
 
 TEST_F(GlossaryWindowTest, OfflineShowsTheNoticeInsteadOfTheView) {
     test::recorder().online = false;
-    navigation().openGlossary();
-    EntryBrowser* browser = CurrentGlossaryWindow()->browser();
+    openGlossary();
+    EntryBrowser* browser = glossaryWindow()->browser();
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(ConnectionState, 0);
     EXPECT_TRUE(browser->WB->isHidden());
@@ -323,21 +324,22 @@ TEST_F(GlossaryWindowTest, BackReturnsToTheLauncherAndReopensOnTheLastEntry) {
     choose(QStringLiteral("Querent"));
     ASSERT_TRUE(test::LoadsAfter(
         view(), [&] { panel()->cmdDisplay->click(); }, QStringLiteral("lumadex:glossary/querent")));
-    QPointer<GlossaryWindow> first = CurrentGlossaryWindow();
+    QPointer<GlossaryWindow> first = glossaryWindow();
     first->cmdBack->click();
-    EXPECT_EQ(moves, QStringList({"launcher", "uncheck"}));
+    EXPECT_EQ(moves, QStringList({"back"}));
+    first->close(); // as the application does on its way to the launcher
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
 
-    navigation().openGlossary();
-    ASSERT_NE(CurrentGlossaryWindow(), nullptr);
+    openGlossary();
+    ASSERT_NE(glossaryWindow(), nullptr);
     QSignalSpy finished(view(), &QWebEngineView::loadFinished);
     ASSERT_TRUE(finished.wait(30000));
     EXPECT_EQ(view()->url(), QUrl(QStringLiteral("lumadex:glossary/querent")));
 
-    // Any other way out ends the program.
-    CurrentGlossaryWindow()->cmdExit->click();
-    EXPECT_EQ(moves, QStringList({"launcher", "uncheck", "end"}));
+    // Exit closes the window itself.
+    glossaryWindow()->cmdExit->click();
+    EXPECT_EQ(moves, QStringList({"back", "closed", "closed"}));
 }
 
 TEST_F(GlossaryWindowTest, ToolbarMenusAndPromotionalLabels) {
@@ -380,12 +382,12 @@ TEST_F(GlossaryWindowTest, ToolbarMenusAndPromotionalLabels) {
 
 TEST_F(GlossaryWindowTest, AClosedBrowserWindowReopensForADisplay) {
     openAndWait();
-    CurrentGlossaryWindow()->browser()->parentWidget()->close();
+    glossaryWindow()->browser()->parentWidget()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(CurrentGlossaryWindow()->browser(), nullptr);
+    ASSERT_EQ(glossaryWindow()->browser(), nullptr);
     choose(QStringLiteral("Cartomancy"));
     panel()->cmdDisplay->click();
-    ASSERT_NE(CurrentGlossaryWindow()->browser(), nullptr);
+    ASSERT_NE(glossaryWindow()->browser(), nullptr);
     EXPECT_TRUE(test::LoadsAfter(
         view(), [] {}, QStringLiteral("lumadex:glossary/cartomancy")));
     EXPECT_TRUE(PendingLink.isEmpty()); // the opening used it
@@ -393,12 +395,12 @@ TEST_F(GlossaryWindowTest, AClosedBrowserWindowReopensForADisplay) {
 
 TEST_F(GlossaryWindowTest, APendingSearchEngineAddressWritesTheFormThenShowsTheBoxText) {
     openAndWait();
-    CurrentGlossaryWindow()->browser()->parentWidget()->close();
+    glossaryWindow()->browser()->parentWidget()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const QString tricky = QStringLiteral("it's \"quoted\" </script> \\ ");
     panel()->txtKey->setText(tricky);
     PendingLink = QLatin1String(SearchEngineAddress);
-    CurrentGlossaryWindow()->showBrowser();
+    glossaryWindow()->showBrowser();
     ASSERT_TRUE(test::LoadsAfter(
         view(), [] {}, QStringLiteral("lumadex:search")));
     EXPECT_EQ(FormValue(view()->url(), QStringLiteral("q")), tricky.trimmed());

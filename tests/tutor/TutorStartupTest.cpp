@@ -57,7 +57,7 @@ TEST_F(TutorStartup, WithTheEntryAndTheBoxCheckedTheWindowOpensOutOfTheWayAndSho
     window->startupOptions->tray->menu()->findChild<QAction*>(QStringLiteral("showAction"))->trigger();
     EXPECT_FALSE(window->isMinimized());
     window->mnuExit1->trigger();
-    EXPECT_EQ(log.endProgram, 1);
+    EXPECT_EQ(log.closed, 1);
 }
 
 struct OpeningCase {

@@ -2,13 +2,11 @@
 #include "TestPlatform.h"
 #include "TutorFixture.h"
 #include "platform/ClickableLabel.h"
-#include "platform/Navigation.h"
 #include "platform/HelpLinks.h"
 #include "platform/SettingsStore.h"
 #include "tutor/MemorizeTab.h"
 #include "tutor/PictureBox.h"
 #include "tutor/SettingsTab.h"
-#include "tutor/TutorNavigation.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -192,12 +190,13 @@ TEST_F(TutorWindowBehaviour, MemorizePagesThroughTheDeckAndDisablesAButtonOnlyWh
     EXPECT_EQ(m->lblCardNameMemorize->text(), QStringLiteral("Card 13"));
 }
 
-TEST_F(TutorWindowBehaviour, BackShowsTheLauncherWhileEveryOtherCloseEndsTheProgram) {
+// Back asks the application for the launcher, which then closes this window; every other way out closes it.
+TEST_F(TutorWindowBehaviour, BackAsksForTheLauncherWhileEveryOtherWayOutClosesTheWindow) {
     struct Way {
         const char* name;
         std::function<void(TutorWindow*)> leave;
-        int launcher;
-        int endProgram;
+        int back;
+        int closed;
     };
     const Way ways[] = {
         {"Back", [this](TutorWindow* w) { click(w->cmdBack); }, 1, 0},
@@ -210,33 +209,26 @@ TEST_F(TutorWindowBehaviour, BackShowsTheLauncherWhileEveryOtherCloseEndsTheProg
         log = {};
         openWindow();
         way.leave(window);
-        EXPECT_FALSE(window && window->isVisible()) << way.name;
-        EXPECT_EQ(log.launcher, way.launcher) << way.name;
-        EXPECT_EQ(log.endProgram, way.endProgram) << way.name;
+        EXPECT_EQ(window && window->isVisible(), way.closed == 0) << way.name;
+        EXPECT_EQ(log.back, way.back) << way.name;
+        EXPECT_EQ(log.closed, way.closed) << way.name;
         delete window.data();
     }
 }
 
-TEST_F(TutorWindowBehaviour, TheGlossaryShortcutOpensTheGlossaryAndClosesTheTutorAsASwitch) {
-    InstallTutorNavigation();
-    navigation().showTutor();
-    window = lumadex::CurrentTutorWindow();
-    ASSERT_TRUE(window);
-    navigation().showTutor();
-    EXPECT_EQ(lumadex::CurrentTutorWindow(), window.data()) << "the window exists once";
-
+TEST_F(TutorWindowBehaviour, TheGlossaryShortcutAsksForTheGlossaryAndCanBeUnchecked) {
+    openWindow();
     SettingsTab* s = window->settingsTab;
     click(s->chkDictionary);
     EXPECT_TRUE(s->cmdDictionary->isEnabled());
-    navigation().uncheckTutorDictionary();
+    window->uncheckGlossaryShortcut();
     EXPECT_FALSE(s->chkDictionary->isChecked());
     EXPECT_FALSE(s->cmdDictionary->isEnabled());
 
     click(s->chkDictionary);
     click(s->cmdDictionary);
     EXPECT_EQ(log.glossary, 1);
-    EXPECT_EQ(log.endProgram, 0);
-    EXPECT_FALSE(window && window->isVisible());
+    EXPECT_EQ(log.closed, 0) << "the application closes it on its way to the glossary";
 }
 
 TEST_F(TutorWindowBehaviour, MenusAndLinksOpenTheirPagesAndTabs) {
@@ -256,7 +248,7 @@ TEST_F(TutorWindowBehaviour, MenusAndLinksOpenTheirPagesAndTabs) {
     EXPECT_EQ(test::recorder().openedUrls, expected);
 
     window->mnuAbout->trigger();
-    EXPECT_EQ(log.aboutOwners, std::vector<QWidget*>{window.data()});
+    EXPECT_EQ(log.about, 1);
 }
 
 } // namespace
