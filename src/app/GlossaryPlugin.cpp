@@ -7,6 +7,15 @@
 
 #include <QObject>
 
+// Qt WebEngine's own start-up, exported by its library for programs that load it after their application object
+// exists: it makes the OpenGL context the web views share and sets Qt::AA_ShareOpenGLContexts. The program does
+// not set that attribute before its application object, because Qt then makes the context at once, and under
+// software OpenGL that alone costs a start-up with no glossary some 60 MB and doubles its time to the first window.
+// Qt says as much on the console the first time the glossary opens; the glossary works the same.
+namespace QtWebEngineCore {
+void initialize();
+}
+
 namespace lumadex {
 
 class GlossaryPlugin : public QObject, public GlossaryModule {
@@ -15,8 +24,9 @@ class GlossaryPlugin : public QObject, public GlossaryModule {
     Q_INTERFACES(lumadex::GlossaryModule)
 public:
     GlossaryPlugin() {
-        // The web engine reads its schemes once, when its first object is made: none exists before this module.
+        // Both must come before the first web-engine object, and none exists before this module.
         RegisterEntryScheme();
+        QtWebEngineCore::initialize();
     }
 
     QWidget* openGlossary(QWidget* window, const GlossaryMoves& moves) override {

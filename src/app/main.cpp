@@ -7,9 +7,6 @@
 #include <QIcon>
 
 int main(int argc, char** argv) {
-    // The glossary's web engine comes later, from a library loaded on first use; it needs this before the
-    // application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumadex"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/lumadex.svg"))); // every window and the tray icon
