@@ -1,25 +1,21 @@
-#include "glossary/EntryScheme.h"
-#include "glossary/Glossary.h"
 #include "platform/Platform.h"
-#include "shell/Startup.h"
-#include "tutor/TutorNavigation.h"
+#include "platform/ProgramFolder.h"
+#include "shell/GlossaryModule.h"
+#include "shell/LumadexApp.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char** argv) {
-    lumadex::RegisterEntryScheme(); // the web engine must know the scheme before the application exists
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumadex"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/lumadex.svg"))); // every window and the tray icon
-    QApplication::setQuitOnLastWindowClosed(false); // the program ends through EndProgram, not by accident
+    QApplication::setQuitOnLastWindowClosed(false); // the program ends through endProgram(), not by accident
 
     lumadex::InstallDesktopPlatform();
-    lumadex::InstallShellNavigation();
-    lumadex::InstallTutorNavigation();
-    lumadex::InstallGlossaryNavigation();
-
-    if (!lumadex::StartProgram())
+    lumadex::LumadexApp lumadex(
+        lumadex::GlossaryLibrary(lumadex::ProgramFile(QLatin1String(lumadex::GlossaryLibraryName))));
+    if (!lumadex.start())
         return 0;
     return app.exec();
 }

@@ -1,23 +1,12 @@
 #include "glossary/Glossary.h"
 
 #include "glossary/GlossaryWindow.h"
-#include "platform/Navigation.h"
 
 #include <QPointer>
 
 namespace lumadex {
 
-namespace {
-
-QPointer<GlossaryWindow>& glossaryWindow() {
-    static QPointer<GlossaryWindow> window;
-    return window;
-}
-
-} // namespace
-
-void OpenGlossary() {
-    QPointer<GlossaryWindow>& window = glossaryWindow();
+GlossaryWindow* OpenGlossary(GlossaryWindow* window) {
     if (!window)
         window = new GlossaryWindow;
     window->checkConnection();
@@ -28,14 +17,7 @@ void OpenGlossary() {
     window->showBrowser();
     window->raise();
     window->activateWindow();
-}
-
-GlossaryWindow* CurrentGlossaryWindow() {
-    return glossaryWindow();
-}
-
-void InstallGlossaryNavigation() {
-    navigation().openGlossary = OpenGlossary;
+    return window;
 }
 
 } // namespace lumadex

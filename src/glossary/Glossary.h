@@ -4,13 +4,8 @@ namespace lumadex {
 
 class GlossaryWindow;
 
-// Checks the connection and shows the browser window, opening the glossary window first when it is not showing.
-void OpenGlossary();
-
-// The glossary window once it has been made (it may be hidden after Back), or nullptr.
-GlossaryWindow* CurrentGlossaryWindow();
-
-// Puts OpenGlossary into the navigation record.
-void InstallGlossaryNavigation();
+// Checks the connection and shows the browser window of `window`, making the glossary window first when it is null
+// and starting it over when it was hidden by Back. Returns the window shown.
+GlossaryWindow* OpenGlossary(GlossaryWindow* window);
 
 } // namespace lumadex

@@ -8,7 +8,6 @@
 #include "glossary/core/EntryAddresses.h"
 #include "platform/ClickableLabel.h"
 #include "platform/HelpLinks.h"
-#include "platform/Navigation.h"
 #include "platform/Platform.h"
 #include "platform/Version.h"
 
@@ -296,19 +295,15 @@ void GlossaryWindow::showSearchPage() {
 }
 
 void GlossaryWindow::returnToLauncher() {
-    if (navigation().showLauncher)
-        navigation().showLauncher();
+    // Hidden, not closed: the glossary reopens on the entry it showed last.
     closeBrowser();
     hide();
-    if (navigation().uncheckTutorDictionary)
-        navigation().uncheckTutorDictionary();
+    emit backRequested();
 }
 
 void GlossaryWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    // Back hides the window; any other way of closing it ends the program.
-    if (navigation().endProgram)
-        navigation().endProgram();
+    emit closed();
 }
 
 void GlossaryWindow::importUpdate() {
@@ -317,8 +312,7 @@ void GlossaryWindow::importUpdate() {
 }
 
 void GlossaryWindow::showAbout() {
-    if (navigation().showAbout)
-        navigation().showAbout(nullptr);
+    emit aboutRequested();
 }
 
 } // namespace lumadex

@@ -38,6 +38,12 @@ public:
     // What the next opening of the browser window shows; empty for the home page.
     QString pendingLink() const;
 
+signals:
+    void backRequested(); // the window has hidden itself
+    void aboutRequested();
+    // The window closed, whoever closed it.
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

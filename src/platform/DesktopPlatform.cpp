@@ -110,6 +110,7 @@ void InstallDesktopPlatform() {
     };
     p.commandLine = [] { return QCoreApplication::arguments(); };
     p.isAnotherInstanceRunning = anotherInstanceRunning;
+    p.programFolder = [] { return QCoreApplication::applicationDirPath(); };
 }
 
 } // namespace lumadex

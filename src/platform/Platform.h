@@ -35,6 +35,8 @@ struct Platform {
     std::function<std::uint32_t()> clockSeed; // seeds the quiz's generator
     std::function<QStringList()> commandLine; // the program's arguments, program name first
     std::function<bool()> isAnotherInstanceRunning;
+    // The folder of the executable and its read-only data, without a trailing separator.
+    std::function<QString()> programFolder;
 };
 
 Platform& platform();

@@ -1,29 +1,23 @@
 #include "platform/ProgramFolder.h"
 
+#include "platform/Platform.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
 namespace lumadex {
 
-namespace {
-QString& folderValue() {
-    static QString folder;
-    return folder;
-}
-} // namespace
-
 QString ProgramFolder() {
-    QString& folder = folderValue();
-    if (folder.isEmpty() && QCoreApplication::instance())
-        folder = QCoreApplication::applicationDirPath();
-    return folder;
+    if (platform().programFolder)
+        return platform().programFolder();
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
 }
 
 void SetProgramFolder(const QString& folder) {
     QString clean = QDir::cleanPath(folder);
     while (clean.size() > 1 && clean.endsWith(QLatin1Char('/')))
         clean.chop(1);
-    folderValue() = clean;
+    platform().programFolder = [clean] { return clean; };
 }
 
 QString ProgramFile(const QString& fileName) {

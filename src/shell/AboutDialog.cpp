@@ -1,9 +1,8 @@
 #include "shell/AboutDialog.h"
 
-#include "platform/Version.h"
-
 #include "platform/ClickableLabel.h"
 #include "platform/HelpLinks.h"
+#include "platform/Version.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -31,81 +30,70 @@ void AboutDialog::buildControls() {
         l->setWordWrap(true);
         return l;
     };
-    Picture1 = label("Picture1", QString());
-    Picture1->setPixmap(QApplication::windowIcon().pixmap(72, 72));
-    Picture1->setFixedSize(80, 80);
-    Picture1->setAlignment(Qt::AlignCenter);
-    Label2 = label("Label2", QLatin1String(ProgramTitle));
-    QFont title = Label2->font();
+    m_programIcon = label("programIcon", QString());
+    m_programIcon->setPixmap(QApplication::windowIcon().pixmap(72, 72));
+    m_programIcon->setFixedSize(80, 80);
+    m_programIcon->setAlignment(Qt::AlignCenter);
+    m_title = label("title", QLatin1String(ProgramTitle));
+    QFont title = m_title->font();
     title.setPointSizeF(title.pointSizeF() * 1.6);
     title.setBold(true);
-    Label2->setFont(title);
-    Label1 =
-        label("Label1",
+    m_title->setFont(title);
+    m_description =
+        label("description",
               QStringLiteral("Lumadex is a combination of tarot learning and tarot dictionary softwares This unique "
                              "tarot learning software helps users and beginners understand the basics of tarot card "
                              "reading with a-learn-and-then-test your skills option and a reference tarot "
                              "dictionary. This program uses the Rider Waite Deck. The program also includes a Goal "
                              "Reminder which helps the user set goals that he intends to accomplish and keep "
                              "reminding him about them. "));
-    Label3 =
-        label("Label3", QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
-                                       "online. Get this software fully branded for your website."));
-    lblCobrand = new ClickableLabel(QStringLiteral("Click here for more details."), this);
-    lblCobrand->setObjectName(QStringLiteral("lblCobrand"));
-    lblHomePage = new ClickableLabel(QStringLiteral("Click here to visit ") + HomePageAddress(), this);
-    lblHomePage->setObjectName(QStringLiteral("lblHomePage"));
-    for (ClickableLabel* link : {lblCobrand, lblHomePage}) {
+    m_brandingOffer = label("brandingOffer",
+                            QStringLiteral("Home Business Opportunity. Start your own Internet business and make money "
+                                           "online. Get this software fully branded for your website."));
+    m_fullBrandLink = new ClickableLabel(QStringLiteral("Click here for more details."), this);
+    m_fullBrandLink->setObjectName(QStringLiteral("fullBrandLink"));
+    m_homePageLink = new ClickableLabel(QStringLiteral("Click here to visit ") + HomePageAddress(), this);
+    m_homePageLink->setObjectName(QStringLiteral("homePageLink"));
+    for (ClickableLabel* link : {m_fullBrandLink, m_homePageLink}) {
         link->setTextFormat(Qt::PlainText);
         link->setStyleSheet(QStringLiteral("color: #1d4f91; text-decoration: underline;"));
     }
-    Line1 = new QFrame(this);
-    Line1->setObjectName(QStringLiteral("Line1"));
-    Line1->setFrameShape(QFrame::HLine);
-    Line1->setFrameShadow(QFrame::Sunken);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdOK->setMinimumWidth(90);
+    m_rule = new QFrame(this);
+    m_rule->setObjectName(QStringLiteral("rule"));
+    m_rule->setFrameShape(QFrame::HLine);
+    m_rule->setFrameShadow(QFrame::Sunken);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton->setDefault(true);
+    m_okButton->setMinimumWidth(90);
 
     auto* heading = new QHBoxLayout;
     heading->setSpacing(14);
-    heading->addWidget(Picture1);
-    heading->addWidget(Label2, 1);
+    heading->addWidget(m_programIcon);
+    heading->addWidget(m_title, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(cmdOK);
+    buttons->addWidget(m_okButton);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(18, 18, 18, 14);
     layout->setSpacing(10);
     layout->addLayout(heading);
-    layout->addWidget(Label1);
+    layout->addWidget(m_description);
     layout->addSpacing(4);
-    layout->addWidget(Label3);
-    layout->addWidget(lblCobrand);
-    layout->addWidget(Line1);
-    layout->addWidget(lblHomePage);
+    layout->addWidget(m_brandingOffer);
+    layout->addWidget(m_fullBrandLink);
+    layout->addWidget(m_rule);
+    layout->addWidget(m_homePageLink);
     layout->addSpacing(4);
     layout->addLayout(buttons);
-    Label1->setMinimumWidth(440);
+    m_description->setMinimumWidth(440);
 }
 
 void AboutDialog::connectHandlers() {
-    connect(lblCobrand, &ClickableLabel::clicked, this, &AboutDialog::lblCobrand_Click);
-    connect(lblHomePage, &ClickableLabel::clicked, this, &AboutDialog::lblHomePage_Click);
-    connect(cmdOK, &QPushButton::clicked, this, &AboutDialog::cmdOK_Click);
-}
-
-void AboutDialog::lblCobrand_Click() {
-    OpenFullBrandPage();
-}
-
-void AboutDialog::lblHomePage_Click() {
-    OpenHomePage();
-}
-
-void AboutDialog::cmdOK_Click() {
-    accept();
+    // The offer below the description leads to the full branding page, not the co-branding one.
+    connect(m_fullBrandLink, &ClickableLabel::clicked, this, OpenFullBrandPage);
+    connect(m_homePageLink, &ClickableLabel::clicked, this, OpenHomePage);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void ShowAbout(QWidget* owner) {

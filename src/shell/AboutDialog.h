@@ -16,22 +16,18 @@ class AboutDialog : public QDialog {
 public:
     explicit AboutDialog(QWidget* owner = nullptr);
 
-    QLabel* Picture1;
-    QLabel* Label2;
-    QLabel* Label1;
-    QLabel* Label3;
-    ClickableLabel* lblCobrand;
-    ClickableLabel* lblHomePage;
-    QFrame* Line1;
-    QPushButton* cmdOK;
-
-    void lblCobrand_Click();
-    void lblHomePage_Click();
-    void cmdOK_Click();
-
 private:
     void buildControls();
     void connectHandlers();
+
+    QLabel* m_programIcon = nullptr;
+    QLabel* m_title = nullptr;
+    QLabel* m_description = nullptr;
+    QLabel* m_brandingOffer = nullptr;
+    ClickableLabel* m_fullBrandLink = nullptr;
+    ClickableLabel* m_homePageLink = nullptr;
+    QFrame* m_rule = nullptr;
+    QPushButton* m_okButton = nullptr;
 };
 
 // Shows a new About box, modal, over `owner` (none from the glossary); returns when it is closed.

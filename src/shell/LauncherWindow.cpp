@@ -1,12 +1,10 @@
 #include "shell/LauncherWindow.h"
 
-#include "platform/Version.h"
-
 #include "platform/ClickableLabel.h"
-#include "platform/Navigation.h"
+#include "platform/HelpLinks.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
-#include "platform/HelpLinks.h"
+#include "platform/Version.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -17,6 +15,15 @@
 #include <QVBoxLayout>
 
 namespace lumadex {
+
+namespace {
+
+template <typename W> W* named(W* widget, const char* name) {
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+} // namespace
 
 LauncherWindow::LauncherWindow(QWidget* parent)
     : QWidget(parent) {
@@ -29,126 +36,107 @@ LauncherWindow::LauncherWindow(QWidget* parent)
 }
 
 void LauncherWindow::buildControls() {
-    auto named = [](QWidget* w, const char* name) {
-        w->setObjectName(QLatin1String(name));
-        return w;
-    };
-    fraChoice = static_cast<QGroupBox*>(named(new QGroupBox(QStringLiteral("Select An Option")), "fraChoice"));
-    cmdDictionary =
-        static_cast<QPushButton*>(named(new QPushButton(QStringLiteral("Dirav Urazevedoz")), "cmdDictionary"));
-    cmdTutor = static_cast<QPushButton*>(named(new QPushButton(QStringLiteral("Dudar Uzozi")), "cmdTutor"));
-    for (QPushButton* button : {cmdDictionary, cmdTutor}) {
+    // A banner, so the first window says what the program is before asking anything.
+    auto* banner = named(new QLabel(QStringLiteral("<div style='font-size:22pt; font-weight:600;'>Lumadex</div>"
+                                                   "<div style='font-size:10pt;'>Learn the tarot, one card at a "
+                                                   "time</div>")),
+                         "banner");
+    banner->setStyleSheet(QStringLiteral("QLabel#banner { color: #fdf6e3; padding: 14px 18px; border-radius: 6px;"
+                                         " background: qlineargradient(x1:0, y1:0, x2:1, y2:1,"
+                                         " stop:0 #3b2a5a, stop:1 #6b4f8f); }"));
+
+    // Plain text: the ampersand in the caption is shown as written.
+    m_coBrandLink = named(new ClickableLabel(QStringLiteral(
+                              "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put "
+                              "your site's name &  link here. See \"Help\" for details.    Click Here for more info "
+                              "on co-branding.")),
+                          "coBrandLink");
+    m_coBrandLink->setTextFormat(Qt::PlainText);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(12);
+    layout->addWidget(banner);
+    layout->addWidget(buildChoice());
+    layout->addWidget(buildReadingCircle());
+    layout->addWidget(buildFullBrandOffer());
+    layout->addWidget(m_coBrandLink);
+    layout->addStretch(1);
+    for (ClickableLabel* link : {m_readingCircleLink, m_fullBrandLink, m_coBrandLink})
+        link->setStyleSheet(QStringLiteral("color: #1d4f91;"));
+}
+
+QGroupBox* LauncherWindow::buildChoice() {
+    m_choice = named(new QGroupBox(QStringLiteral("Select An Option")), "choice");
+    m_glossaryButton = named(new QPushButton(QStringLiteral("Dirav Urazevedoz")), "glossaryButton");
+    m_tutorButton = named(new QPushButton(QStringLiteral("Dudar Uzozi")), "tutorButton");
+    for (QPushButton* button : {m_glossaryButton, m_tutorButton}) {
         button->setMinimumHeight(56);
         QFont font = button->font();
         font.setPointSizeF(font.pointSizeF() * 1.25);
         font.setBold(true);
         button->setFont(font);
     }
-    cmdDictionary->setToolTip(QStringLiteral("Look up tarot terms in the glossary"));
-    cmdTutor->setToolTip(QStringLiteral("Memorize the cards, test yourself and keep your goals"));
-    auto* choice = new QHBoxLayout(fraChoice);
-    choice->addWidget(cmdDictionary);
-    choice->addWidget(cmdTutor);
+    m_glossaryButton->setToolTip(QStringLiteral("Look up tarot terms in the glossary"));
+    m_tutorButton->setToolTip(QStringLiteral("Memorize the cards, test yourself and keep your goals"));
+    auto* row = new QHBoxLayout(m_choice);
+    row->addWidget(m_glossaryButton);
+    row->addWidget(m_tutorButton);
+    return m_choice;
+}
 
-    Frame3 = static_cast<QGroupBox*>(named(new QGroupBox(QStringLiteral("Lumadex Reading Circle")), "Frame3"));
-    Label61 = new ClickableLabel(QStringLiteral(
-        "Talk tarot with other learners in the Lumadex Reading Circle, our discussion forum: share your spreads, "
-        "ask about the cards that puzzle you and compare notes. Come and visit the Lumadex home page."));
-    Label61->setObjectName(QStringLiteral("Label61"));
-    Label14 = static_cast<QLabel*>(
-        named(new QLabel(QStringLiteral("Learn the cards together, read with confidence.")), "Label14"));
-    Label3 = static_cast<QLabel*>(named(new QLabel(QStringLiteral("Visit our web site now!")), "Label3"));
-    QFont emphasis = Label14->font();
+QGroupBox* LauncherWindow::buildReadingCircle() {
+    m_readingCircle = named(new QGroupBox(QStringLiteral("Lumadex Reading Circle")), "readingCircle");
+    m_motto = named(new QLabel(QStringLiteral("Learn the cards together, read with confidence.")), "motto");
+    QFont emphasis = m_motto->font();
     emphasis.setItalic(true);
-    Label14->setFont(emphasis);
-    Label3->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    auto* site = new QVBoxLayout(Frame3);
-    site->addWidget(Label14);
-    site->addWidget(Label61);
-    site->addWidget(Label3);
+    m_motto->setFont(emphasis);
+    m_readingCircleLink = named(new ClickableLabel(QStringLiteral(
+                                    "Talk tarot with other learners in the Lumadex Reading Circle, our discussion "
+                                    "forum: share your spreads, ask about the cards that puzzle you and compare "
+                                    "notes. Come and visit the Lumadex home page.")),
+                                "readingCircleLink");
+    m_visitPrompt = named(new QLabel(QStringLiteral("Visit our web site now!")), "visitPrompt");
+    m_visitPrompt->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    auto* column = new QVBoxLayout(m_readingCircle);
+    column->addWidget(m_motto);
+    column->addWidget(m_readingCircleLink);
+    column->addWidget(m_visitPrompt);
+    return m_readingCircle;
+}
 
-    fraFullBrand = static_cast<QGroupBox*>(named(new QGroupBox, "fraFullBrand"));
-    lblFullBrand = new ClickableLabel(QStringLiteral(
-        "Home Business Opportunity. Start your own Internet business and make money online. Get this software fully "
-        "branded for your website. Click here for more details."));
-    lblFullBrand->setObjectName(QStringLiteral("lblFullBrand"));
-    auto* brand = new QVBoxLayout(fraFullBrand);
-    brand->addWidget(lblFullBrand);
-
-    // "&&" in the caption shows a single ampersand.
-    lblCobrand = new ClickableLabel(QStringLiteral(
-        "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &  "
-        "link here. See \"Help\" for details.    Click Here for more info on co-branding."));
-    lblCobrand->setObjectName(QStringLiteral("lblCobrand"));
-    lblCobrand->setTextFormat(Qt::PlainText);
-    for (ClickableLabel* link : {Label61, lblFullBrand, lblCobrand})
-        link->setStyleSheet(QStringLiteral("color: #1d4f91;"));
-
-    // A banner, so the first window says what the program is before asking anything.
-    auto* banner = new QLabel(QStringLiteral("<div style='font-size:22pt; font-weight:600;'>Lumadex</div>"
-                                             "<div style='font-size:10pt;'>Learn the tarot, one card at a time</div>"));
-    banner->setObjectName(QStringLiteral("banner"));
-    banner->setStyleSheet(QStringLiteral("QLabel#banner { color: #fdf6e3; padding: 14px 18px; border-radius: 6px;"
-                                         " background: qlineargradient(x1:0, y1:0, x2:1, y2:1,"
-                                         " stop:0 #3b2a5a, stop:1 #6b4f8f); }"));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(12);
-    layout->addWidget(banner);
-    layout->addWidget(fraChoice);
-    layout->addWidget(Frame3);
-    layout->addWidget(fraFullBrand);
-    layout->addWidget(lblCobrand);
-    layout->addStretch(1);
+QGroupBox* LauncherWindow::buildFullBrandOffer() {
+    m_fullBrandOffer = named(new QGroupBox, "fullBrandOffer");
+    m_fullBrandLink = named(new ClickableLabel(QStringLiteral(
+                                "Home Business Opportunity. Start your own Internet business and make money online. "
+                                "Get this software fully branded for your website. Click here for more details.")),
+                            "fullBrandLink");
+    auto* column = new QVBoxLayout(m_fullBrandOffer);
+    column->addWidget(m_fullBrandLink);
+    return m_fullBrandOffer;
 }
 
 void LauncherWindow::connectHandlers() {
-    connect(cmdDictionary, &QPushButton::clicked, this, &LauncherWindow::cmdDictionary_Click);
-    connect(cmdTutor, &QPushButton::clicked, this, &LauncherWindow::cmdTutor_Click);
-    connect(Label61, &ClickableLabel::clicked, this, &LauncherWindow::Label61_Click);
-    connect(lblCobrand, &ClickableLabel::clicked, this, &LauncherWindow::lblCobrand_Click);
-    connect(lblFullBrand, &ClickableLabel::clicked, this, &LauncherWindow::lblFullBrand_Click);
+    connect(m_glossaryButton, &QPushButton::clicked, this, &LauncherWindow::openGlossary);
+    connect(m_tutorButton, &QPushButton::clicked, this, &LauncherWindow::tutorRequested);
+    connect(m_readingCircleLink, &ClickableLabel::clicked, this, OpenHomePage);
+    connect(m_coBrandLink, &ClickableLabel::clicked, this, OpenCoBrandPage);
+    connect(m_fullBrandLink, &ClickableLabel::clicked, this, OpenFullBrandPage);
 }
 
-void LauncherWindow::cmdDictionary_Click() {
+void LauncherWindow::openGlossary() {
     if (!QFileInfo::exists(ProgramFile(QStringLiteral("tarot.dll")))) {
         platform().messageBox(this,
                               QStringLiteral("Files Needed To Run Lumadex Is Missing\rPlease Reinstall Software."),
                               MsgIcon::Critical, MsgButtons::Ok);
         return;
     }
-    if (navigation().openGlossary)
-        navigation().openGlossary();
-    closeForSwitch();
-}
-
-void LauncherWindow::cmdTutor_Click() {
-    if (navigation().showTutor)
-        navigation().showTutor();
-    closeForSwitch();
-}
-
-void LauncherWindow::Label61_Click() {
-    OpenHomePage();
-}
-void LauncherWindow::lblCobrand_Click() {
-    OpenCoBrandPage();
-}
-void LauncherWindow::lblFullBrand_Click() {
-    OpenFullBrandPage();
-}
-
-void LauncherWindow::closeForSwitch() {
-    switching = true;
-    close();
+    emit glossaryRequested();
 }
 
 void LauncherWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    // Closing the launcher ends the program, unless it closes because the user moved to another window.
-    if (!switching && navigation().endProgram)
-        navigation().endProgram();
+    emit closed();
 }
 
 } // namespace lumadex

@@ -1,6 +1,5 @@
 #include "tutor/SettingsPage.h"
 
-#include "platform/Navigation.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
@@ -169,8 +168,6 @@ void SettingsPage::enableGlossaryButton() {
 }
 
 void SettingsPage::openGlossary() {
-    if (navigation().openGlossary)
-        navigation().openGlossary();
     emit leaveForGlossary();
 }
 

@@ -1,7 +1,6 @@
 #include "tutor/TutorWindow.h"
 
 #include "goals/GoalsTab.h"
-#include "platform/Navigation.h"
 #include "platform/Platform.h"
 #include "platform/Version.h"
 #include "tutor/MemorizePage.h"
@@ -54,7 +53,7 @@ void TutorWindow::connectPages() {
     connect(m_settingsPage, &SettingsPage::groupsChosenChanged, m_memorizePage, &MemorizePage::setNextEnabled);
     connect(m_settingsPage, &SettingsPage::memorizeRequested, this, &TutorWindow::startMemorizing);
     connect(m_settingsPage, &SettingsPage::testRequested, this, &TutorWindow::startTestFromSettings);
-    connect(m_settingsPage, &SettingsPage::leaveForGlossary, this, &TutorWindow::closeForSwitch);
+    connect(m_settingsPage, &SettingsPage::leaveForGlossary, this, &TutorWindow::glossaryRequested);
     connect(m_memorizePage, &MemorizePage::testRequested, this, &TutorWindow::startTestFromMemorizePage);
     connect(m_memorizePage, &MemorizePage::cardUnreadable, this, &TutorWindow::showSettingsPage);
     connect(m_testPage, &TestPage::questionStarting, this, [this] { m_tabs->setTabEnabled(Test, true); });
@@ -120,26 +119,16 @@ void TutorWindow::showSettingsPage() {
 }
 
 void TutorWindow::backToLauncher() {
-    if (navigation().showLauncher)
-        navigation().showLauncher();
-    closeForSwitch();
+    emit backRequested();
 }
 
 void TutorWindow::showAbout() {
-    if (navigation().showAbout)
-        navigation().showAbout(this);
-}
-
-void TutorWindow::closeForSwitch() {
-    m_switching = true;
-    close();
+    emit aboutRequested();
 }
 
 void TutorWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    // Closing the tutor ends the program, unless it closes because the user moved to another window.
-    if (!m_switching && navigation().endProgram)
-        navigation().endProgram();
+    emit closed();
 }
 
 } // namespace lumadex

@@ -29,6 +29,13 @@ public:
     // Unchecks the glossary shortcut on the Settings page, which disables its button.
     void uncheckGlossaryShortcut();
 
+signals:
+    void backRequested();
+    void glossaryRequested();
+    void aboutRequested();
+    // The window closed, whoever closed it.
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -52,10 +59,8 @@ private:
     void showResults();
     void backToLauncher();
     void showAbout();
-    void closeForSwitch();
 
     TutorSession m_session;
-    bool m_switching = false;
 
     QTabWidget* m_tabs = nullptr;
     GoalsTab* m_goalsPage = nullptr;

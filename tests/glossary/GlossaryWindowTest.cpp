@@ -6,13 +6,13 @@
 #include "glossary/core/EntryAddresses.h"
 #include "platform/ClickableLabel.h"
 #include "platform/HelpLinks.h"
-#include "platform/Navigation.h"
 
 #include "Fixtures.h"
 #include "GlossaryFixture.h"
 #include "TestPlatform.h"
 #include "WidgetHelpers.h"
 
+#include <QPointer>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,29 +41,29 @@ protected:
     void SetUp() override {
         test::InstallRecordingPlatform();
         test::BuildFixtureProgramFolder(folder.path());
-        Navigation& nav = navigation();
-        nav.showLauncher = [this] { moves << QStringLiteral("launcher"); };
-        nav.endProgram = [this] { moves << QStringLiteral("end"); };
-        nav.uncheckTutorDictionary = [this] { moves << QStringLiteral("uncheck"); };
-        nav.showAbout = [this](QWidget* owner) {
-            moves << (owner ? QStringLiteral("about owned") : QStringLiteral("about"));
-        };
-        InstallGlossaryNavigation();
     }
-    void TearDown() override {
-        delete CurrentGlossaryWindow();
-        navigation() = Navigation();
+    void TearDown() override { delete m_window.data(); }
+
+    // Opens the glossary as the application does, recording what its window asks of the application.
+    void openGlossary() {
+        const bool fresh = !m_window;
+        m_window = OpenGlossary(m_window);
+        if (!fresh)
+            return;
+        QObject::connect(m_window, &GlossaryWindow::backRequested, [this] { moves << QStringLiteral("back"); });
+        QObject::connect(m_window, &GlossaryWindow::aboutRequested, [this] { moves << QStringLiteral("about"); });
+        QObject::connect(m_window, &GlossaryWindow::closed, [this] { moves << QStringLiteral("closed"); });
     }
 
     // Opens the glossary and waits for its first page.
     GlossaryWindow* openAndWait() {
-        navigation().openGlossary();
+        openGlossary();
         // The first page loads once control returns to the event loop.
         QSignalSpy finished(view(), &QWebEngineView::loadFinished);
         EXPECT_TRUE(finished.wait(30000));
         return window();
     }
-    GlossaryWindow* window() const { return CurrentGlossaryWindow(); }
+    GlossaryWindow* window() const { return m_window; }
     template <typename T> T* control(const char* name) const { return test::Child<T>(window(), name); }
     SearchPanel* panel() const { return control<SearchPanel>("searchPanel"); }
     QLineEdit* box() const { return control<QLineEdit>("searchBox"); }
@@ -92,6 +92,7 @@ protected:
 
     test::TempProgramFolder folder;
     QStringList moves;
+    QPointer<GlossaryWindow> m_window;
 };
 
 TEST_F(GlossaryWindowTest, OpensWithEveryTermItsStartingLayoutAndTheHomePage) {
@@ -314,7 +315,7 @@ TEST_F(GlossaryWindowTest, UpdateAddsTermsTheListShowsOnceItIsFilledAgain) {
 
 TEST_F(GlossaryWindowTest, OfflineShowsTheNoticeUntilTheGlossaryOpensAgain) {
     test::recorder().online = false;
-    navigation().openGlossary();
+    openGlossary();
     ASSERT_NE(window()->browser(), nullptr);
     auto* notice = test::Child<QLabel>(window()->browser(), "offlineNotice");
     ASSERT_NE(notice, nullptr);
@@ -336,7 +337,7 @@ TEST_F(GlossaryWindowTest, OfflineShowsTheNoticeUntilTheGlossaryOpensAgain) {
 
     // Opened again, the glossary asks anew and shows that entry.
     button("backButton")->click();
-    navigation().openGlossary();
+    openGlossary();
     QSignalSpy finished(view(), &QWebEngineView::loadFinished);
     ASSERT_TRUE(finished.wait(30000));
     EXPECT_TRUE(view()->isVisible());
@@ -355,13 +356,13 @@ TEST_F(GlossaryWindowTest, BackReturnsToTheLauncherAndReopensOnTheLastEntry) {
         view(), [&] { button("displayButton")->click(); }, QStringLiteral("lumadex:glossary/querent")));
     GlossaryWindow* glossary = window();
     button("backButton")->click();
-    EXPECT_EQ(moves, QStringList({"launcher", "uncheck"}));
+    EXPECT_EQ(moves, QStringList({"back"}));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(glossary->isVisible());
     EXPECT_EQ(glossary->browser(), nullptr) << "the browser window closes with the glossary";
     EXPECT_EQ(glossary->findChild<QWebEngineView*>(), nullptr);
 
-    navigation().openGlossary();
+    openGlossary();
     ASSERT_NE(window(), nullptr);
     EXPECT_TRUE(window()->isVisible());
     QSignalSpy finished(view(), &QWebEngineView::loadFinished);
@@ -372,9 +373,9 @@ TEST_F(GlossaryWindowTest, BackReturnsToTheLauncherAndReopensOnTheLastEntry) {
     EXPECT_TRUE(box()->text().isEmpty());
     EXPECT_EQ(listed(), test::FixtureTerms());
 
-    // Any other way out ends the program.
+    // Any other way out closes the window, which ends the program.
     button("exitButton")->click();
-    EXPECT_EQ(moves, QStringList({"launcher", "uncheck", "end"}));
+    EXPECT_EQ(moves, QStringList({"back", "closed"}));
 }
 
 TEST_F(GlossaryWindowTest, ToolbarMenusAndPromotionalLabels) {
@@ -416,9 +417,9 @@ TEST_F(GlossaryWindowTest, ToolbarMenusAndPromotionalLabels) {
     // The File menu's Back and Exit do what the buttons do.
     control<QAction>("backAction")->trigger();
     EXPECT_FALSE(window()->isVisible());
-    navigation().openGlossary();
+    openGlossary();
     control<QAction>("exitAction")->trigger();
-    EXPECT_EQ(moves, QStringList({"about", "launcher", "uncheck", "end"}));
+    EXPECT_EQ(moves, QStringList({"about", "back", "closed"}));
 }
 
 TEST_F(GlossaryWindowTest, AClosedBrowserWindowReopensForADisplay) {

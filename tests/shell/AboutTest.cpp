@@ -1,15 +1,14 @@
 #include "shell/AboutDialog.h"
 #include "platform/Version.h"
-#include "shell/Startup.h"
 
 #include "Fixtures.h"
 #include "TestPlatform.h"
 #include "platform/ClickableLabel.h"
-#include "platform/Navigation.h"
 #include "platform/HelpLinks.h"
 
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -27,6 +26,17 @@ void clickThroughWindow(QWidget* target) {
     QTest::mouseClick(target->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
+template <typename T = QWidget> T* control(const QWidget& box, const char* name) {
+    T* found = box.findChild<T*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+QString textOf(const QWidget& box, const char* name) {
+    const QLabel* label = control<QLabel>(box, name);
+    return label ? label->text() : QString();
+}
+
 class AboutTest : public ::testing::Test {
 protected:
     void SetUp() override { test::InstallRecordingPlatform(); }
@@ -36,28 +46,29 @@ protected:
 TEST_F(AboutTest, ShowsEveryTextOfTheBox) {
     AboutDialog box;
     EXPECT_EQ(box.windowTitle(), QLatin1String(ProgramTitle));
-    EXPECT_EQ(box.Label2->text(), QLatin1String(ProgramTitle));
-    EXPECT_EQ(box.Label1->text(),
+    EXPECT_EQ(textOf(box, "title"), QLatin1String(ProgramTitle));
+    EXPECT_EQ(textOf(box, "description"),
               QStringLiteral("Lumadex is a combination of tarot learning and tarot dictionary softwares This unique "
                              "tarot learning software helps users and beginners understand the basics of tarot card "
                              "reading with a-learn-and-then-test your skills option and a reference tarot dictionary. "
                              "This program uses the Rider Waite Deck. The program also includes a Goal Reminder which "
                              "helps the user set goals that he intends to accomplish and keep reminding him about "
                              "them. "));
-    EXPECT_EQ(box.Label3->text(), QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
-                                                 "money online. Get this software fully branded for your website."));
-    EXPECT_EQ(box.lblCobrand->text(), QStringLiteral("Click here for more details."));
-    EXPECT_EQ(box.lblHomePage->text(), QStringLiteral("Click here to visit ") + HomePageAddress());
-    EXPECT_EQ(box.cmdOK->text(), QStringLiteral("OK"));
-    for (const char* name : {"Picture1", "Label2", "Label1", "Label3", "lblCobrand", "lblHomePage", "Line1", "cmdOK"})
-        EXPECT_NE(box.findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
+    EXPECT_EQ(textOf(box, "brandingOffer"),
+              QStringLiteral("Home Business Opportunity. Start your own Internet business and make "
+                             "money online. Get this software fully branded for your website."));
+    EXPECT_EQ(textOf(box, "fullBrandLink"), QStringLiteral("Click here for more details."));
+    EXPECT_EQ(textOf(box, "homePageLink"), QStringLiteral("Click here to visit ") + HomePageAddress());
+    EXPECT_EQ(control<QPushButton>(box, "okButton")->text(), QStringLiteral("OK"));
+    EXPECT_NE(control<QLabel>(box, "programIcon"), nullptr);
+    EXPECT_NE(control<QFrame>(box, "rule"), nullptr);
 }
 
 TEST_F(AboutTest, TheLinksOpenTheFullBrandingAndHomePagesOnly) {
     AboutDialog box;
     box.show();
-    QTest::mouseClick(box.lblCobrand, Qt::LeftButton);
-    QTest::mouseClick(box.lblHomePage, Qt::LeftButton);
+    QTest::mouseClick(control(box, "fullBrandLink"), Qt::LeftButton);
+    QTest::mouseClick(control(box, "homePageLink"), Qt::LeftButton);
     ASSERT_EQ(test::recorder().openedUrls.size(), 2u);
     EXPECT_EQ(test::recorder().openedUrls[0], QUrl(FullBrandAddress())) << "not the co-branding page";
     EXPECT_EQ(test::recorder().openedUrls[1], QUrl(HomePageAddress()));
@@ -66,9 +77,6 @@ TEST_F(AboutTest, TheLinksOpenTheFullBrandingAndHomePagesOnly) {
 }
 
 TEST_F(AboutTest, ShowAboutIsModalOverItsOwnerAndBuiltAfreshEachTime) {
-    navigation() = Navigation();
-    InstallShellNavigation();
-    ASSERT_TRUE(navigation().showAbout);
     QWidget owner;
     auto* ownerButton = new QPushButton(QStringLiteral("Behind"), &owner);
     int ownerClicks = 0;
@@ -84,13 +92,13 @@ TEST_F(AboutTest, ShowAboutIsModalOverItsOwnerAndBuiltAfreshEachTime) {
             EXPECT_TRUE(box->isModal());
             seen.emplace_back(box);
             clickThroughWindow(ownerButton); // the window behind takes no input
-            QTest::mouseClick(box->cmdOK, Qt::LeftButton);
+            QTest::mouseClick(control(*box, "okButton"), Qt::LeftButton);
         });
     };
     closeWhenShown();
-    navigation().showAbout(&owner);
+    ShowAbout(&owner);
     closeWhenShown();
-    navigation().showAbout(&owner);
+    ShowAbout(&owner);
 
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_TRUE(seen[0].isNull()) << "the box is unloaded when it closes";

@@ -5,7 +5,6 @@
 #include "TestPlatform.h"
 #include "data/Database.h"
 #include "data/Schema.h"
-#include "platform/Navigation.h"
 #include "platform/SettingsStore.h"
 
 #include <QAbstractButton>
@@ -68,22 +67,20 @@ void TutorWindowTest::SetUp() {
     InstallRecordingPlatform();
     QSettings(QSettings::IniFormat, QSettings::UserScope, SettingsAppName(), SettingsAppName())
         .remove(QStringLiteral("Settings"));
-    Navigation& nav = navigation();
-    nav.showLauncher = [this] { ++log.launcher; };
-    nav.openGlossary = [this] { ++log.glossary; };
-    nav.endProgram = [this] { ++log.endProgram; };
-    nav.showAbout = [this](QWidget* owner) { log.aboutOwners.push_back(owner); };
     WriteFixtureDeck(folder.file(QStringLiteral("learn.dll")));
 }
 
 void TutorWindowTest::openWindow() {
     window = new TutorWindow;
+    QObject::connect(window, &TutorWindow::backRequested, [this] { ++log.back; });
+    QObject::connect(window, &TutorWindow::glossaryRequested, [this] { ++log.glossary; });
+    QObject::connect(window, &TutorWindow::aboutRequested, [this] { ++log.about; });
+    QObject::connect(window, &TutorWindow::closed, [this] { ++log.closed; });
     window->show();
 }
 
 void TutorWindowTest::TearDown() {
     delete window.data();
-    navigation() = Navigation();
 }
 
 void TutorWindowTest::click(QAbstractButton* button) {

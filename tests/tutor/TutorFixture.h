@@ -34,16 +34,16 @@ void WriteFixtureDeck(const QString& path);
 
 QColor CardColour(int id);
 
-// What the tutor asked of the other windows.
-struct NavigationLog {
-    int launcher = 0;
+// What the tutor window said: what the user asked of the application, and that it closed.
+struct RequestLog {
+    int back = 0;
     int glossary = 0;
-    int endProgram = 0;
-    std::vector<QWidget*> aboutOwners;
+    int about = 0;
+    int closed = 0;
 };
 
 // The tutor window, open and shown, over the fixture deck in a temporary program folder, with no stored
-// preferences and the moves to other windows recorded.
+// preferences and its requests recorded.
 class TutorWindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -70,7 +70,7 @@ protected:
 
     TempProgramFolder folder;
     QPointer<TutorWindow> window;
-    NavigationLog log;
+    RequestLog log;
 };
 
 // The objectNames of the Settings page's groups of options, in their order.

@@ -60,7 +60,7 @@ TEST_F(TutorStartup, WithTheEntryAndTheBoxCheckedTheWindowOpensOutOfTheWayAndSho
     emit tray()->showRequested(); // "Show" on the icon's menu
     EXPECT_FALSE(window->isMinimized());
     windowControl<QAction>(QStringLiteral("exitAction"))->trigger();
-    EXPECT_EQ(log.endProgram, 1);
+    EXPECT_EQ(log.closed, 1);
 }
 
 struct OpeningCase {

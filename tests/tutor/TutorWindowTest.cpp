@@ -3,10 +3,8 @@
 #include "TutorFixture.h"
 #include "platform/ClickableLabel.h"
 #include "platform/HelpLinks.h"
-#include "platform/Navigation.h"
 #include "platform/SettingsStore.h"
 #include "tutor/PictureBox.h"
-#include "tutor/TutorNavigation.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -229,12 +227,13 @@ TEST_F(TutorWindowBehaviour, MemorizePagesThroughTheDeckAndDisablesAButtonOnlyWh
     EXPECT_EQ(memorizeText("keywords").left(13), QStringLiteral("keyword 13.1,"));
 }
 
-TEST_F(TutorWindowBehaviour, BackShowsTheLauncherWhileEveryOtherCloseEndsTheProgram) {
+// Back asks the application for the launcher, which then closes this window; every other way out closes it.
+TEST_F(TutorWindowBehaviour, BackAsksForTheLauncherWhileEveryOtherWayOutClosesTheWindow) {
     struct Way {
         const char* name;
         std::function<void()> leave;
-        int launcher;
-        int endProgram;
+        int back;
+        int closed;
     };
     const Way ways[] = {
         {"Back", [this] { click(windowControl<QPushButton>(QStringLiteral("backButton"))); }, 1, 0},
@@ -247,34 +246,28 @@ TEST_F(TutorWindowBehaviour, BackShowsTheLauncherWhileEveryOtherCloseEndsTheProg
         log = {};
         openWindow();
         way.leave();
-        EXPECT_FALSE(window && window->isVisible()) << way.name;
-        EXPECT_EQ(log.launcher, way.launcher) << way.name;
-        EXPECT_EQ(log.endProgram, way.endProgram) << way.name;
+        EXPECT_EQ(window && window->isVisible(), way.closed == 0) << way.name;
+        EXPECT_EQ(log.back, way.back) << way.name;
+        EXPECT_EQ(log.closed, way.closed) << way.name;
         delete window.data();
     }
 }
 
-TEST_F(TutorWindowBehaviour, TheGlossaryShortcutOpensTheGlossaryAndClosesTheTutorAsASwitch) {
-    InstallTutorNavigation();
-    navigation().showTutor();
-    window = lumadex::CurrentTutorWindow();
-    ASSERT_TRUE(window);
-    navigation().showTutor();
-    EXPECT_EQ(lumadex::CurrentTutorWindow(), window.data()) << "the window exists once";
+TEST_F(TutorWindowBehaviour, TheGlossaryShortcutAsksForTheGlossaryAndCanBeUnchecked) {
+    openWindow();
 
     QCheckBox* shortcut = box("glossaryShortcut");
     QPushButton* next = settingsButton("glossaryButton");
     click(shortcut);
     EXPECT_TRUE(next->isEnabled());
-    navigation().uncheckTutorDictionary();
+    window->uncheckGlossaryShortcut();
     EXPECT_FALSE(shortcut->isChecked());
     EXPECT_FALSE(next->isEnabled());
 
     click(shortcut);
     click(next);
     EXPECT_EQ(log.glossary, 1);
-    EXPECT_EQ(log.endProgram, 0);
-    EXPECT_FALSE(window && window->isVisible());
+    EXPECT_EQ(log.closed, 0) << "the application closes it on its way to the glossary";
 }
 
 TEST_F(TutorWindowBehaviour, MenusAndLinksOpenTheirPagesAndTabs) {
@@ -295,7 +288,7 @@ TEST_F(TutorWindowBehaviour, MenusAndLinksOpenTheirPagesAndTabs) {
     EXPECT_EQ(test::recorder().openedUrls, expected);
 
     trigger("aboutAction");
-    EXPECT_EQ(log.aboutOwners, std::vector<QWidget*>{window.data()});
+    EXPECT_EQ(log.about, 1);
 }
 
 } // namespace
