@@ -14,6 +14,8 @@
 #include "WidgetHelpers.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -136,6 +138,40 @@ TEST_F(GlossaryWindowTest, OpensWithEveryTermItsStartingLayoutAndTheHomePage) {
         EXPECT_EQ(exit->parentWidget()->width() - exit->geometry().right() - 1, 20);
         EXPECT_EQ(glossary->browser()->parentWidget()->geometry(),
                   control<QMdiArea>("browserArea")->viewport()->rect());
+    }
+}
+
+TEST_F(GlossaryWindowTest, ADamagedGlossaryFileIsSaidToBeDamagedAtOpening) {
+    const QString glossary = folder.file(QStringLiteral("tarot.dll"));
+    QFile whole(glossary);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    whole.close();
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+    } cases[] = {
+        {"truncated to its first page", [&] { test::WriteBytes(glossary, bytes.left(4096)); }},
+        {"0 bytes", [&] { test::WriteBytes(glossary, QByteArray()); }},
+        {"a folder",
+         [&] {
+             QFile::remove(glossary);
+             QDir().mkpath(glossary);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::InstallRecordingPlatform();
+        c.damage();
+        navigation().openGlossary();
+        ASSERT_EQ(test::recorder().messages.size(), 1u);
+        EXPECT_EQ(test::recorder().messages[0].text,
+                  QStringLiteral("The Glossary File tarot.dll Is Damaged\rPlease Reinstall Software."));
+        EXPECT_EQ(test::recorder().messages[0].icon, MsgIcon::Critical);
+        EXPECT_TRUE(listed().isEmpty());
+        delete CurrentGlossaryWindow();
+        QDir(glossary).removeRecursively();
+        QFile::remove(glossary);
     }
 }
 
