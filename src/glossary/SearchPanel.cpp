@@ -214,7 +214,7 @@ void SearchPanel::search() {
         tell(KeywordNotFound);
         return;
     }
-    emit addressWanted(addressFromText(text.trimmed()));
+    emit addressWanted(addressFromText(entryQuery(mode(), text)));
 }
 
 void SearchPanel::copySelectionToBox() {

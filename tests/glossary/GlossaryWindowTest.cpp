@@ -237,15 +237,34 @@ TEST_F(GlossaryWindowTest, EnterWithAnEmptyBoxRefillsTheListThenAsks) {
     EXPECT_EQ(test::recorder().openedUrls.size(), 1u);
 }
 
-TEST_F(GlossaryWindowTest, SearchButtonShowsTheSearchTextInTheBrowser) {
+// The entry pane searches the text of the entries for what the list was searched for: the words without the
+// asterisks of a wildcard search, so the two never contradict each other.
+TEST_F(GlossaryWindowTest, SearchButtonShowsWhatTheListFoundInTheBrowser) {
     openAndWait();
-    box()->setText(QStringLiteral("  celtic "));
-    ASSERT_TRUE(test::LoadsAfter(
-        view(), [&] { button("searchButton")->click(); }, QStringLiteral("lumadex:search")));
-    EXPECT_EQ(formValue(view()->url(), QStringLiteral("q")), QStringLiteral("celtic"));
-    const QString text = test::Evaluate(view(), QStringLiteral("document.body.innerText")).toString();
-    EXPECT_TRUE(text.contains(QStringLiteral("One entry holds every word of"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Celtic Cross"))) << text.toStdString();
+    const struct {
+        const char* mode;
+        const char* text;
+        QStringList list;
+        QString query;
+        QString result;
+    } cases[] = {
+        {"exactMode", "  celtic ", {"Celtic Cross"}, "celtic", "One entry holds every word of"},
+        {"wildcardMode", "*arcana*", {"Major Arcana", "Minor Arcana"}, "arcana", "2 entries hold every word of"},
+        {"wildcardMode", " c*ross", {"Celtic Cross"}, "cross", "One entry holds every word of"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " '" + c.text + "'");
+        mode(c.mode)->click();
+        box()->setText(QString::fromUtf8(c.text));
+        ASSERT_TRUE(test::LoadsAfter(
+            view(), [&] { button("searchButton")->click(); }, QStringLiteral("lumadex:search")));
+        EXPECT_EQ(listed(), c.list);
+        EXPECT_EQ(formValue(view()->url(), QStringLiteral("q")), c.query);
+        const QString text = test::Evaluate(view(), QStringLiteral("document.body.innerText")).toString();
+        EXPECT_TRUE(text.contains(c.result)) << text.toStdString();
+        for (const QString& term : c.list)
+            EXPECT_TRUE(text.contains(term)) << text.toStdString();
+    }
 }
 
 TEST_F(GlossaryWindowTest, DisplayAndDoubleClickShowTheEntryPage) {

@@ -91,6 +91,10 @@ bool substringMatches(const QString& key, const QString& searchText) {
     return KeyMatcher(SearchMode::Wildcard, searchText).matches(key);
 }
 
+QString entryQuery(SearchMode mode, const QString& searchText) {
+    return (mode == SearchMode::Wildcard ? stripWildcards(searchText) : searchText).trimmed();
+}
+
 QStringList matchingKeys(const QStringList& keys, SearchMode mode, const QString& searchText) {
     const KeyMatcher matcher(mode, searchText);
     QStringList found;

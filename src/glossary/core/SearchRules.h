@@ -33,6 +33,10 @@ private:
 bool prefixMatches(const QString& key, const QString& searchText);
 bool substringMatches(const QString& key, const QString& searchText);
 
+// What the entry pane's full-text search looks for after a search of the list: the words the user meant, trimmed, and
+// for a wildcard search without its asterisks.
+QString entryQuery(SearchMode mode, const QString& searchText);
+
 // The keys that pass the search, in the order given.
 QStringList matchingKeys(const QStringList& keys, SearchMode mode, const QString& searchText);
 

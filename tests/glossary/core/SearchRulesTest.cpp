@@ -66,6 +66,20 @@ TEST(MatchingKeys, PrefixAndSubstringRulesKeepTableOrder) {
     EXPECT_FALSE(substringMatches(QStringLiteral("Celtic Cross"), QStringLiteral("cross ")));
 }
 
+TEST(EntryQuery, IsTheTrimmedTextAndForAWildcardSearchItsWordsWithoutAsterisks) {
+    const struct {
+        SearchMode mode;
+        const char* text;
+        const char* query;
+    } cases[] = {{SearchMode::Prefix, "  celtic ", "celtic"},
+                 {SearchMode::Prefix, "c*ross", "c*ross"},
+                 {SearchMode::Wildcard, "*moon*", "moon"},
+                 {SearchMode::Wildcard, " *full* moon ", "full moon"},
+                 {SearchMode::Wildcard, "*", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(entryQuery(c.mode, QString::fromUtf8(c.text)), QString::fromUtf8(c.query)) << c.text;
+}
+
 TEST(LookUpLink, FirstKeyEqualIgnoringCaseElseTheTextItself) {
     const std::vector<GlossaryTerm> terms{{QStringLiteral("Cups"), QStringLiteral("lumadex:glossary/cups")},
                                           {QStringLiteral("CUPS"), QStringLiteral("lumadex:glossary/second")},
