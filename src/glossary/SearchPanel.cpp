@@ -145,7 +145,7 @@ bool SearchPanel::fillTermList() {
         // A truncated or emptied file, or a folder in its place: the window stays usable with an empty list.
         read = false;
     }
-    m_terms->setStringList(keys);
+    m_terms->setStringList(alphabetical(keys));
     return read;
 }
 
@@ -156,7 +156,7 @@ void SearchPanel::tell(const QString& text) {
 
 bool SearchPanel::searchList(const QString& text) {
     try {
-        m_terms->setStringList(matchingKeys(TermStore(m_glossaryPath).keys(), mode(), text));
+        m_terms->setStringList(alphabetical(matchingKeys(TermStore(m_glossaryPath).keys(), mode(), text)));
         return true;
     } catch (const DbError& error) {
         platform().messageBox(window(), unreadable(error), MsgIcon::Exclamation, MsgButtons::Ok);

@@ -15,8 +15,8 @@ namespace lumadex {
 class TermListModel;
 
 // The glossary window's left panel: the three search modes, the search box, the term list and the Display button.
-// Every search and every fill of the list reads the glossary afresh. What it finds for the browser window it hands
-// on through its signals; the window decides how to show it.
+// Every search and every fill of the list reads the glossary afresh and lists the terms alphabetically. What it finds
+// for the browser window it hands on through its signals; the window decides how to show it.
 class SearchPanel : public QFrame {
     Q_OBJECT
 public:

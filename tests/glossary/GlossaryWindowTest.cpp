@@ -104,7 +104,7 @@ TEST_F(GlossaryWindowTest, OpensWithEveryTermItsStartingLayoutAndTheHomePage) {
     EXPECT_EQ(glossary->windowTitle(), QStringLiteral("Lumadex v1.65"));
     EXPECT_EQ(glossary->centralWidget()->size() + QSize(0, toolBar->height()), QSize(660, 472));
     EXPECT_EQ(glossary->browser()->windowTitle(), QStringLiteral("Lumadex v1.55"));
-    EXPECT_EQ(listed(), test::FixtureTerms());
+    EXPECT_EQ(listed(), test::AlphabeticalFixtureTerms());
     EXPECT_EQ(list()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Keywords"));
     EXPECT_TRUE(mode("exactMode")->isChecked());
     EXPECT_EQ(mode("wildcardMode")->text(), QStringLiteral("Use WildCard (*)"));
@@ -185,7 +185,7 @@ struct SearchCase {
 
 TEST_F(GlossaryWindowTest, SearchPathsFillTheListAndTellWhatWentWrong) {
     openAndWait();
-    const QStringList all = test::FixtureTerms();
+    const QStringList all = test::AlphabeticalFixtureTerms();
     const QStringList arcana{"Major Arcana", "Minor Arcana"};
     const SearchCase cases[] = {
         {"exactMode", "maj", true, {"Major Arcana"}, {}},
@@ -229,7 +229,7 @@ TEST_F(GlossaryWindowTest, EnterWithAnEmptyBoxRefillsTheListThenAsks) {
     emptyBoxQuietly();
     test::recorder().messages.clear();
     QTest::keyClick(box(), Qt::Key_Return);
-    EXPECT_EQ(listed(), test::FixtureTerms());
+    EXPECT_EQ(listed(), test::AlphabeticalFixtureTerms());
     EXPECT_EQ(messages(), QStringList{EnterSearchTerm});
     // Google mode hands even an empty text to the web search.
     mode("webMode")->click();
@@ -271,7 +271,7 @@ TEST_F(GlossaryWindowTest, DisplayAndDoubleClickShowTheEntryPage) {
     openAndWait();
     choose(QStringLiteral("The Fool"));
     EXPECT_EQ(box()->text(), QStringLiteral("The Fool"));
-    EXPECT_EQ(listed(), test::FixtureTerms()); // a click changes nothing else
+    EXPECT_EQ(listed(), test::AlphabeticalFixtureTerms()); // a click changes nothing else
     ASSERT_TRUE(test::LoadsAfter(
         view(), [&] { button("displayButton")->click(); }, QStringLiteral("lumadex:glossary/the-fool")));
     EXPECT_EQ(window()->pendingLink(), QStringLiteral("lumadex:glossary/the-fool"));
@@ -333,7 +333,7 @@ TEST_F(GlossaryWindowTest, DisplayMessagesForAnEmptyBoxOrAnEmptyList) {
     emptyBoxQuietly();
     button("displayButton")->click();
     EXPECT_EQ(messages(), QStringList({NotFound, EnterSearchTerm}));
-    EXPECT_EQ(listed(), test::FixtureTerms()); // each term exactly once
+    EXPECT_EQ(listed(), test::AlphabeticalFixtureTerms()); // each term exactly once
 }
 
 TEST_F(GlossaryWindowTest, MessagesLeaveTheFocusInTheSearchBox) {
@@ -346,14 +346,16 @@ TEST_F(GlossaryWindowTest, MessagesLeaveTheFocusInTheSearchBox) {
     mode("wildcardMode")->setFocus();
     mode("wildcardMode")->click(); // a mode change also puts the focus in the box, and lists nothing new
     EXPECT_TRUE(box()->hasFocus());
-    EXPECT_EQ(listed(), test::FixtureTerms());
+    EXPECT_EQ(listed(), test::AlphabeticalFixtureTerms());
 }
 
-TEST_F(GlossaryWindowTest, UpdateAddsTermsTheListShowsOnceItIsFilledAgain) {
+TEST_F(GlossaryWindowTest, UpdateAddsTermsTheListShowsInTheirPlacesOnceItIsFilledAgain) {
     openAndWait();
     const QString update = folder.file(QStringLiteral("update.dll"));
     test::ExecSql(update, {"CREATE TABLE tarot (\"Key\" TEXT, Link TEXT, Names TEXT)",
-                           "INSERT INTO tarot VALUES ('Zodiac Spread', 'lumadex:glossary/zodiac-spread', 'astro')"});
+                           "INSERT INTO tarot VALUES ('Zodiac Spread', 'lumadex:glossary/zodiac-spread', 'astro')",
+                           "INSERT INTO tarot VALUES ('Éliphas Lévi', 'lumadex:glossary/levi', 'astro')",
+                           "INSERT INTO tarot VALUES ('arcanum', 'lumadex:glossary/arcanum', 'astro')"});
     test::recorder().openAnswers.push_back(update);
     int ticks = 0;
     test::DriveProgressWindowWhenShown(&ticks);
@@ -361,10 +363,18 @@ TEST_F(GlossaryWindowTest, UpdateAddsTermsTheListShowsOnceItIsFilledAgain) {
     EXPECT_EQ(ticks, 51);
     EXPECT_EQ(messages(),
               QStringList{QStringLiteral("Dirav Urazevedoz Successfully Updated\rPlease restart dictionary ")});
-    EXPECT_EQ(listed(), test::FixtureTerms());
+    EXPECT_EQ(listed(), test::AlphabeticalFixtureTerms());
     box()->setText(QStringLiteral("x"));
     box()->clear();
-    EXPECT_EQ(listed(), test::FixtureTerms() + QStringList{QStringLiteral("Zodiac Spread")});
+    EXPECT_EQ(listed(), QStringList({"arcanum", "Card of the Day", "Cartomancy", "Celtic Cross", "Court Cards",
+                                     "Éliphas Lévi", "Major Arcana", "Minor Arcana", "Querent", "Reversal", "The Fool",
+                                     "Trick Link", "Zodiac Spread"}));
+    // A search lists its finds in the same order.
+    mode("wildcardMode")->click();
+    box()->setText(QStringLiteral("a"));
+    button("searchButton")->click();
+    EXPECT_EQ(listed(), QStringList({"arcanum", "Card of the Day", "Cartomancy", "Court Cards", "Éliphas Lévi",
+                                     "Major Arcana", "Minor Arcana", "Reversal", "Zodiac Spread"}));
 }
 
 TEST_F(GlossaryWindowTest, OfflineShowsTheNoticeUntilTheGlossaryOpensAgain) {
@@ -376,7 +386,7 @@ TEST_F(GlossaryWindowTest, OfflineShowsTheNoticeUntilTheGlossaryOpensAgain) {
     EXPECT_TRUE(view()->isHidden());
     EXPECT_TRUE(notice->isVisible());
     EXPECT_EQ(notice->text(), QStringLiteral("You must be connected to the internet in order to use this software."));
-    EXPECT_EQ(listed(), test::FixtureTerms());
+    EXPECT_EQ(listed(), test::AlphabeticalFixtureTerms());
 
     // Connecting changes nothing while the glossary stays open: a browser window opened again still shows the notice,
     // and the entry asked for stays pending.
@@ -425,7 +435,7 @@ TEST_F(GlossaryWindowTest, BackReturnsToTheLauncherAndReopensOnTheLastEntry) {
     // Nothing of the search survives the closing.
     EXPECT_TRUE(mode("exactMode")->isChecked());
     EXPECT_TRUE(box()->text().isEmpty());
-    EXPECT_EQ(listed(), test::FixtureTerms());
+    EXPECT_EQ(listed(), test::AlphabeticalFixtureTerms());
 
     // Any other way out ends the program.
     button("exitButton")->click();

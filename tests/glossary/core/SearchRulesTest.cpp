@@ -80,6 +80,18 @@ TEST(EntryQuery, IsTheTrimmedTextAndForAWildcardSearchItsWordsWithoutAsterisks) 
         EXPECT_EQ(entryQuery(c.mode, QString::fromUtf8(c.text)), QString::fromUtf8(c.query)) << c.text;
 }
 
+TEST(Alphabetical, ListsTermsAsAReaderLooksForThemWhateverTheSystemLocale) {
+    const QStringList keys{"Zodiac", "Éliphas Lévi", "apple", "Major Arcana", "Term 10",
+                           "Term 2", "Apple",        "eagle", "Major Arcana"};
+    const QStringList expected{"apple",        "Apple",  "eagle",   "Éliphas Lévi", "Major Arcana",
+                               "Major Arcana", "Term 2", "Term 10", "Zodiac"};
+    // The tests run in the C locale, which has no alphabet of its own.
+    EXPECT_EQ(alphabetical(keys), expected);
+    for (const QLocale& locale : {QLocale(QLocale::English), QLocale(QLocale::French), QLocale(QLocale::German)})
+        EXPECT_EQ(alphabetical(keys, locale), expected) << locale.name().toStdString();
+    EXPECT_EQ(alphabetical({}), QStringList());
+}
+
 TEST(LookUpLink, FirstKeyEqualIgnoringCaseElseTheTextItself) {
     const std::vector<GlossaryTerm> terms{{QStringLiteral("Cups"), QStringLiteral("lumadex:glossary/cups")},
                                           {QStringLiteral("CUPS"), QStringLiteral("lumadex:glossary/second")},
