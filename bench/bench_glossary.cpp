@@ -1,9 +1,11 @@
 // The glossary's speed: a search from Enter to the filled list over 32,767 terms, beside a bare sqlite3 scan of the
-// same file; and merging an update of 10,000 new terms (with their pages) into a glossary of 20,000.
+// same file; merging an update of 10,000 new terms (with their pages) into a glossary of 20,000; and reading the text
+// of a hostile page.
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "glossary/GlossaryWindow.h"
 #include "glossary/SearchPanel.h"
+#include "glossary/core/PageText.h"
 #include "glossary/core/UpdateMerge.h"
 #include "platform/ProgramFolder.h"
 
@@ -119,6 +121,17 @@ void BM_MergeUpdate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MergeUpdate)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The readable text of a hostile page: unclosed "<script" tags, then a refresh to a search. The time must grow with
+// the page's length, not with its square.
+void BM_PlainTextOfUnclosedScripts(benchmark::State& state) {
+    const QString page = QStringLiteral("<p>before</p>") + QStringLiteral("<script").repeated(state.range(0) / 7) +
+                         QStringLiteral("<meta http-equiv=\"refresh\" content=\"0; url=lumadex:search?q=a\">");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lumadex::plainTextOfPage(page));
+    state.SetBytesProcessed(state.iterations() * page.size());
+}
+BENCHMARK(BM_PlainTextOfUnclosedScripts)->Arg(400000)->Arg(800000)->Arg(1600000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "glossary/core/SearchRules.h"
 
 #include "Fixtures.h"
+#include "GlossaryFixture.h"
 
 #include <QDir>
 
@@ -156,10 +157,30 @@ TEST(WebSearchUrl, SearchesWithinAWebSiteOrForTheTermAlone) {
 }
 
 TEST(PageText, TagsScriptsAndEntitiesLeaveOnlyReadableText) {
-    EXPECT_EQ(plainTextOfPage(QStringLiteral("<h1>Cups</h1>\n<p>Water&nbsp;&amp; feeling&#33; &#x41;&mdash;"
-                                             "<script>var x = 'hidden';</script><STYLE>p{}</STYLE></p>")),
-              QStringLiteral("Cups Water & feeling! A\u2014"));
-    EXPECT_EQ(plainTextOfPage(QStringLiteral("a &unknown; b")), QStringLiteral("a &unknown; b"));
+    const QString unclosedScripts = QStringLiteral("<script").repeated(20000);
+    const struct {
+        QString html;
+        QString text;
+    } cases[] = {
+        {"<h1>Cups</h1>\n<p>Water&nbsp;&amp; feeling&#33; &#x41;&mdash;<script>var x = 'hidden';</script>"
+         "<STYLE>p{}</STYLE></p>",
+         "Cups Water & feeling! A\u2014"},
+        {"a &unknown; b &amp no end &#0; &#x110000; &#99999999999999999999; &", "a &unknown; b &amp no end &#0; "
+                                                                                "&#x110000; &#99999999999999999999; &"},
+        {"<SCRIPT type=\"x\">hidden</ScRiPt >shown <style\n>hidden</style\t>too", "shown too"},
+        {"<scripts>kept</scripts> <stylesheet>kept</stylesheet>", "kept kept"},
+        // What a browser hides stays hidden: an unclosed script or style runs to the end of the page.
+        {"<p>visible</p><script>var hidden = 1; <p>hidden</p>", "visible"},
+        {"<p>visible</p><style>p { color: red }", "visible"},
+        {"before " + unclosedScripts + "<meta http-equiv=\"refresh\" content=\"0; url=lumadex:search?q=a\">after",
+         "before"},
+        // A "<" that no ">" follows is text.
+        {"1 < 2 and 3 <" + QStringLiteral("<a").repeated(20000),
+         "1 < 2 and 3 <" + QStringLiteral("<a").repeated(20000)},
+        {"a <b>bold</b> <!-- note --> z", "a bold z"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(plainTextOfPage(c.html), c.text) << c.html.left(200).toStdString();
 }
 
 TEST(PageText, FullTextSearchNeedsEveryWordInTermOrPage) {
