@@ -1,6 +1,7 @@
 #include "glossary/core/UpdateMerge.h"
 
 #include "data/Database.h"
+#include "glossary/core/EntryIndex.h"
 
 #include <QHash>
 #include <QSet>
@@ -149,6 +150,9 @@ UpdateResult mergeGlossaryUpdate(const QString& updatePath, const QString& gloss
     try {
         Database glossary(glossaryPath);
         Transaction transaction(glossary);
+        EntryIndex index(glossary);
+        const bool indexed = index.isCurrent(); // asked before the merge changes what the index was made from
+        std::vector<GlossaryTerm> newTerms;
         QSet<QString> known = linksOf(glossary, "SELECT Link FROM tarot");
         QSet<QString> added;
         Statement insert(glossary, "INSERT INTO tarot (\"Key\", Link, Names) VALUES (?, ?, ?)");
@@ -162,8 +166,17 @@ UpdateResult mergeGlossaryUpdate(const QString& updatePath, const QString& gloss
             insert.reset();
             known.insert(row.link.text); // a second row of the same Link in this update is then present
             added.insert(row.link.text);
+            newTerms.push_back({row.key.text, row.link.text});
         }
         addPages(glossary, pagesFor(*update, added));
+        // The new entries are searched from now on: added to a current index, or the index made whole.
+        if (indexed) {
+            for (const GlossaryTerm& term : newTerms)
+                index.add(term);
+            index.markCurrent();
+        } else {
+            index.rebuild();
+        }
         transaction.commit();
         result.added = int(added.size());
     } catch (const DbError& error) {
