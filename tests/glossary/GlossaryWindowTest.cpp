@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeView>
@@ -320,6 +322,94 @@ TEST_F(GlossaryWindowTest, DisplayRefusesAddressesTheViewMustNotOpen) {
             view(), [&] { test::Evaluate(view(), click); }, QLatin1String(RefusedAddress)));
         EXPECT_EQ(formValue(view()->url(), QStringLiteral("address")), address);
     }
+}
+
+// A web server on this machine that answers every request "not found" and notes every connection made to it.
+class LocalWebServer {
+public:
+    LocalWebServer() {
+        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] { acceptAll(); });
+    }
+    QString address(const char* path) const {
+        return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_server.serverPort()).arg(QLatin1String(path));
+    }
+    // Connects to the server itself and waits until that connection is accepted. A connection the view opened
+    // earlier reached the server before it, so `connections` then counts it too.
+    void connectOnce() {
+        auto* socket = new QTcpSocket(&m_server);
+        const int before = connections;
+        socket->connectToHost(QHostAddress::LocalHost, m_server.serverPort());
+        QSignalSpy accepted(&m_server, &QTcpServer::newConnection);
+        while (connections == before && accepted.wait(30000)) {
+        }
+        ++own;
+    }
+
+    int connections = 0;
+    int own = 0;
+    QStringList requests;
+
+private:
+    void acceptAll() {
+        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+            ++connections;
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                requests << QString::fromLatin1(socket->readAll().split('\r').first());
+                socket->write("HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+                socket->disconnectFromHost();
+            });
+        }
+    }
+    QTcpServer m_server;
+};
+
+// Entry pages are strangers' data: showing one must not reach the network, nor move the view by itself. Only a click
+// on a link leaves for the web, and then in the user's browser.
+TEST_F(GlossaryWindowTest, AnEntryPageReachesNothingOnTheWebAndALinkClickOpensTheBrowser) {
+    LocalWebServer web;
+    const QString glossary = folder.file(QStringLiteral("tarot.dll"));
+    const QString hostile = QStringLiteral("lumadex:glossary/hostile");
+    const QString page =
+        QStringLiteral(
+            "<!DOCTYPE html><html><head><link rel=\"stylesheet\" href=\"%1\"><link rel=\"prefetch\" href=\"%2\">"
+            "<link rel=\"preload\" as=\"image\" href=\"%3\"><link rel=\"icon\" href=\"%4\">"
+            "<style>@import url(%5); body { background: url(%6) }</style>"
+            "<meta http-equiv=\"refresh\" content=\"0; url=%7\"></head><body><p>Hostile</p><img src=\"%8\">"
+            "<iframe src=\"%9\"></iframe><video src=\"%10\" autoplay></video><audio src=\"%11\" autoplay></audio>"
+            "<picture><source srcset=\"%12\"><img src=\"lumadex:card/1\"></picture><object data=\"%13\"></object>"
+            "<a id=\"out\" href=\"%14\" ping=\"%15\">out</a><form action=\"%16\"><input id=\"send\" "
+            "type=\"submit\"></form></body></html>")
+            .arg(web.address("style.css"), web.address("prefetch"), web.address("preload.png"), web.address("icon.png"),
+                 web.address("import.css"), web.address("background.png"), web.address("refresh"),
+                 web.address("img.png"), web.address("frame"))
+            .arg(web.address("video.mp4"), web.address("audio.mp3"), web.address("source.png"), web.address("object"),
+                 web.address("clicked"), web.address("ping"), web.address("form"));
+    test::AddTerm(glossary, QStringLiteral("Hostile"), hostile);
+    test::AddPage(glossary, hostile, page.toUtf8());
+    openAndWait();
+    ASSERT_TRUE(test::LoadsAfter(
+        view(), [&] { window()->showEntry(hostile); }, hostile));
+    // The page asks for everything as it loads, and for the refresh right after; a round trip through the page, then
+    // a connection of our own, come after all of it.
+    EXPECT_TRUE(test::Evaluate(view(), QStringLiteral("document.body.innerText")).toString().contains("Hostile"));
+    web.connectOnce();
+    EXPECT_EQ(web.connections, web.own);
+    EXPECT_EQ(web.requests, QStringList());
+    EXPECT_EQ(view()->url(), QUrl(hostile));
+
+    test::Evaluate(view(), QStringLiteral("document.getElementById('send').click()"));
+    test::Evaluate(view(), QStringLiteral("document.getElementById('out').click()"));
+    EXPECT_EQ(test::recorder().openedUrls, std::vector<QUrl>{QUrl(web.address("clicked"))});
+    // A term whose link is on the web opens there too.
+    window()->showEntry(web.address("term"));
+    EXPECT_EQ(test::recorder().openedUrls,
+              std::vector<QUrl>({QUrl(web.address("clicked")), QUrl(web.address("term"))}));
+    test::Evaluate(view(), QStringLiteral("document.readyState"));
+    web.connectOnce();
+    EXPECT_EQ(web.connections, web.own);
+    EXPECT_EQ(web.requests, QStringList());
+    EXPECT_EQ(view()->url(), QUrl(hostile));
 }
 
 TEST_F(GlossaryWindowTest, DisplayMessagesForAnEmptyBoxOrAnEmptyList) {

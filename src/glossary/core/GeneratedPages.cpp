@@ -100,8 +100,9 @@ QByteArray refusedPage(const QString& address) {
                QStringLiteral("Address not opened"),
                QStringLiteral(
                    "<h1>Address not opened</h1>\n<p>Lumadex did not open <code>%1</code>.</p>\n"
-                   "<p>The glossary follows only its own pages, web pages (<code>http:</code> and "
-                   "<code>https:</code>) and the help pages that came with Lumadex. Other addresses, such as "
+                   "<p>The glossary shows only its own pages and the help pages that came with Lumadex; a link to a "
+                   "web page (<code>http:</code> or <code>https:</code>) opens in your browser. Other addresses, such "
+                   "as "
                    "<code>javascript:</code>, <code>data:</code> or other <code>file:</code> addresses, could run code "
                    "or read files on this computer, so they are not opened.</p>\n")
                        .arg(address.toHtmlEscaped()) +

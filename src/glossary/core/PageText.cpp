@@ -124,7 +124,8 @@ QString plainTextOfPage(const QString& html) {
 
 QByteArray prepareServedPage(const QByteArray& html) {
     static const QByteArray head = QByteArrayLiteral(
-        "<meta http-equiv=\"Content-Security-Policy\" content=\"script-src 'none'; object-src 'none'\">"
+        "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src lumadex:; script-src 'none'; object-src "
+        "'none'; style-src lumadex: 'unsafe-inline'; form-action lumadex:\">"
         "<base href=\"lumadex:/\">");
     // First of all, ahead of anything a page could run; a doctype stays in front so the page keeps its mode.
     static const QRegularExpression doctype(QStringLiteral("^\\s*<!doctype[^>]*>"),

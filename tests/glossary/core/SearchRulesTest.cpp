@@ -203,8 +203,9 @@ TEST(PageText, FullTextSearchNeedsEveryWordInTermOrPage) {
 }
 
 TEST(PageText, PolicyAndBaseGoAheadOfEverythingButTheDoctype) {
-    const QByteArray policy = "<meta http-equiv=\"Content-Security-Policy\" content=\"script-src 'none'; "
-                              "object-src 'none'\"><base href=\"lumadex:/\">";
+    const QByteArray policy = "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src lumadex:; script-src "
+                              "'none'; object-src 'none'; style-src lumadex: 'unsafe-inline'; form-action lumadex:\">"
+                              "<base href=\"lumadex:/\">";
     const QByteArray withDoctype = prepareServedPage("  <!DOCTYPE html><script>x()</script>");
     EXPECT_TRUE(withDoctype.startsWith("  <!DOCTYPE html>" + policy)) << withDoctype.constData();
     EXPECT_TRUE(prepareServedPage("<script>x()</script><p>é</p>").startsWith(policy));
