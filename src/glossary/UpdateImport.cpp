@@ -33,6 +33,13 @@ void importGlossaryUpdate(QWidget* owner, const QString& glossaryPath, const std
         tell(owner, QStringLiteral("This update file has no Key or Link field in its tarot table.\rNothing was added."),
              MsgIcon::Exclamation);
         return;
+    case UpdateResult::Outcome::Refused:
+        tell(owner, QStringLiteral("This update file cannot be used: %1.\rNothing was added.").arg(result.reason),
+             MsgIcon::Exclamation);
+        return;
+    case UpdateResult::Outcome::Cancelled:
+        tell(owner, QStringLiteral("The update was cancelled, so nothing was added."));
+        return;
     case UpdateResult::Outcome::GlossaryFailed:
         tell(owner,
              QStringLiteral("The glossary tarot.dll could not be read or written, so nothing was added.\r") +

@@ -4,6 +4,7 @@
 #include "glossary/UpdateProgressDialog.h"
 #include "platform/Version.h"
 
+#include "CraftedUpdates.h"
 #include "Fixtures.h"
 #include "GlossaryFixture.h"
 #include "TestPlatform.h"
@@ -40,6 +41,8 @@ TEST_F(UpdateImportTest, UpdateCommandTellsTheOutcome) {
     test::ExecSql(file("wrong.dll"), {schema::TermsTable, "INSERT INTO tarot VALUES ('Swords', 'l:swords', 'zodiac')"});
     test::ExecSql(file("nolink.dll"), {"CREATE TABLE tarot (\"Key\" TEXT)", "INSERT INTO tarot VALUES ('Swords')"});
     test::WriteBytes(file("text.dll"), "plain text");
+    const QString wide =
+        test::WriteCraftedUpdate(test::CraftedUpdateNamed(QStringLiteral("wide-tarot.dll")), folder.path());
     const QString success = QStringLiteral("Dirav Urazevedoz Successfully Updated\rPlease restart dictionary ");
     const struct {
         const char* chosen;
@@ -51,6 +54,10 @@ TEST_F(UpdateImportTest, UpdateCommandTellsTheOutcome) {
         {"wrong.dll", QStringLiteral("This is the wrong file! Lookup online help"), 0},
         {"nolink.dll",
          QStringLiteral("This update file has no Key or Link field in its tarot table.\rNothing was added."), 0},
+        {"wide-tarot.dll",
+         QStringLiteral("This update file cannot be used: its tarot table has 2000 columns; an update file has at most "
+                        "16.\rNothing was added."),
+         0},
         {"good.dll", success, 51},
         {"tarot.dll", success, 51},
     };
