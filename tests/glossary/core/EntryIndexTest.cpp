@@ -2,9 +2,11 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "glossary/core/EntryIndex.h"
+#include "glossary/core/EntryPages.h"
 #include "glossary/core/GeneratedPages.h"
 #include "glossary/core/UpdateMerge.h"
 
+#include "CraftedUpdates.h"
 #include "Fixtures.h"
 #include "GlossaryFixture.h"
 
@@ -90,6 +92,21 @@ TEST_F(EntryIndexTest, AMergeIndexesTheNewEntriesWithTheirPages) {
         // A new term whose page the glossary has already is found by that page.
         EXPECT_EQ(keysOf(findEntries(target, QStringLiteral("fire"), 100).terms), QStringList{"Wands"});
     }
+}
+
+// A page of unclosed script tags and a refresh to a search once froze the program for minutes at every search.
+TEST_F(EntryIndexTest, APageOfUnclosedScriptsIsMergedIndexedAndSearchedLikeAnyOther) {
+    const QString update =
+        test::WriteCraftedUpdate(test::CraftedUpdateNamed(QStringLiteral("unclosed-scripts.dll")), folder.path());
+    ASSERT_EQ(mergeGlossaryUpdate(update, glossary).added, 1);
+    EXPECT_EQ(found(QStringLiteral("before")), QStringList{"Crafted 1"});
+    EXPECT_EQ(found(QStringLiteral("refresh")), QStringList());
+    const EntrySources sources{glossary, QString(), QString()};
+    const EntryReply page = serveEntry(QUrl(QStringLiteral("lumadex:glossary/crafted-1")), sources);
+    EXPECT_TRUE(page.found);
+    EXPECT_GT(page.body.size(), 1600000);
+    EXPECT_TRUE(serveEntry(QUrl(QStringLiteral("lumadex:search?q=cards+cups")), sources)
+                    .body.contains("No entry holds every word of &ldquo;cards cups&rdquo;."));
 }
 
 TEST_F(EntryIndexTest, ASearchListsAtMostTheLimitAndSaysThatThereWereMore) {
