@@ -128,7 +128,8 @@ void BM_MergeUpdate(benchmark::State& state) {
 BENCHMARK(BM_MergeUpdate)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A glossary of 100,000 entries whose pages read like text: 60 words each from a vocabulary of 4,000, with "moon" in
-// every 100th page, "cups" in every 7th and "querent" in one. Made once, with its index, as makedb would ship it.
+// every 100th page, "cups" in every 7th, and "querent" and "z!z" in one each. Made once, with its index, as makedb
+// would ship it.
 QString hundredThousandEntries() {
     static const QString path = [] {
         const QString file = workFolder().filePath(QStringLiteral("entries-100000.dll"));
@@ -158,6 +159,8 @@ QString hundredThousandEntries() {
                 words << QStringLiteral("cups");
             if (n == 77777)
                 words << QStringLiteral("querent");
+            if (n == 33333)
+                words << QStringLiteral("z!z");
             const QString body = QStringLiteral("<!DOCTYPE html><html><head><title>%1</title></head><body><article>"
                                                 "<h1>%1</h1><p>%2</p></article></body></html>")
                                      .arg(key, words.join(QLatin1Char(' ')));
@@ -191,9 +194,11 @@ BENCHMARK_CAPTURE(BM_SearchEntries, two_words, "cups moon")->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(BM_SearchEntries, one_entry, "querent")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SearchEntries, none, "zzyzx")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SearchEntries, every_entry, "entry")->Unit(benchmark::kMillisecond);
+// Words under three characters are found through the list of the entries' words.
 BENCHMARK_CAPTURE(BM_SearchEntries, short_word, "qz")->Unit(benchmark::kMillisecond);
-// The index holds no words under three characters: a short word found nowhere is looked for in every entry's text.
-BENCHMARK_CAPTURE(BM_SearchEntries, short_word_none, "z!")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchEntries, short_word_rare, "z!")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchEntries, short_word_none, "!!")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchEntries, one_letter, "q")->Unit(benchmark::kMillisecond);
 
 // The readable text of a hostile page: unclosed "<script" tags, then a refresh to a search. The time must grow with
 // the page's length, not with its square.

@@ -5,9 +5,11 @@
 #include "glossary/core/PageText.h"
 #include "glossary/core/TermStore.h"
 
+#include <QSet>
 #include <QStringList>
 
 #include <array>
+#include <utility>
 
 namespace lumadex {
 
@@ -16,6 +18,11 @@ namespace {
 // Texts are lowercased before they are stored and searched, so the index compares them exactly.
 constexpr const char* IndexTable = "CREATE VIRTUAL TABLE entry_index USING fts5(\"Key\" UNINDEXED, Link UNINDEXED, "
                                    "Words, tokenize = 'trigram case_sensitive 1', columnsize = 0)";
+// Every word (text between spaces) of every indexed entry, once. A word of one or two characters, which the trigram
+// index cannot find, is found through the longer words that hold it.
+constexpr const char* WordsTable = "CREATE TABLE entry_index_words (Word TEXT PRIMARY KEY) WITHOUT ROWID";
+// A short word held by more words than this is common: the entries' text is read instead, and soon holds enough.
+constexpr qsizetype MostWordsPerShortWord = 256;
 // What the index was made from: a change of the terms or pages by anything else shows here.
 constexpr const char* StateTable =
     "CREATE TABLE entry_index_state (Terms INTEGER, LastTerm INTEGER, Pages INTEGER, LastPage INTEGER)";
@@ -40,6 +47,10 @@ QString phrase(QString word) {
     return QLatin1Char('"') + word.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
+QStringList wordsOf(const QString& words) {
+    return words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 QString entryWords(const QString& key, const QByteArray& page) {
@@ -52,8 +63,9 @@ EntryIndex::EntryIndex(Database& glossary)
 EntryIndex::~EntryIndex() = default;
 
 bool EntryIndex::isCurrent() {
-    if (!m_db.hasTable(QStringLiteral("entry_index")) || !m_db.hasTable(QStringLiteral("entry_index_state")))
-        return false;
+    for (const char* table : {"entry_index", "entry_index_words", "entry_index_state"})
+        if (!m_db.hasTable(QLatin1String(table)))
+            return false;
     Statement stored(m_db, "SELECT Terms, LastTerm, Pages, LastPage FROM entry_index_state");
     if (!stored.next())
         return false;
@@ -64,22 +76,35 @@ bool EntryIndex::isCurrent() {
 bool EntryIndex::rebuild(const std::function<bool()>& keepGoing) {
     m_insert.reset();
     m_pageOfLink.reset();
+    m_addWord.reset();
     m_db.exec("DROP TABLE IF EXISTS entry_index");
+    m_db.exec("DROP TABLE IF EXISTS entry_index_words");
     m_db.exec("DROP TABLE IF EXISTS entry_index_state");
     m_db.exec(IndexTable);
+    m_db.exec(WordsTable);
     m_db.exec(StateTable);
     const bool pages = m_db.hasTable(QStringLiteral("pages"));
     Statement rows(m_db, pages ? "SELECT \"Key\", Link, (SELECT Body FROM pages WHERE pages.Link = tarot.Link LIMIT 1) "
                                  "FROM tarot ORDER BY rowid"
                                : "SELECT \"Key\", Link, NULL FROM tarot ORDER BY rowid");
     Statement insert(m_db, "INSERT INTO entry_index (\"Key\", Link, Words) VALUES (?, ?, ?)");
+    QSet<QString> vocabulary;
     for (int row = 1; rows.next(); ++row) {
         if (keepGoing && row % 256 == 0 && !keepGoing())
             return false;
         const QString key = rows.text(0);
-        insert.bind(1, key).bind(2, rows.text(1)).bind(3, entryWords(key, rows.blob(2)));
+        const QString words = entryWords(key, rows.blob(2));
+        insert.bind(1, key).bind(2, rows.text(1)).bind(3, words);
         insert.run();
         insert.reset();
+        for (const QString& word : wordsOf(words))
+            vocabulary.insert(word);
+    }
+    Statement addWord(m_db, "INSERT INTO entry_index_words (Word) VALUES (?)");
+    for (const QString& word : std::as_const(vocabulary)) {
+        addWord.bind(1, word);
+        addWord.run();
+        addWord.reset();
     }
     markCurrent();
     return true;
@@ -88,6 +113,7 @@ bool EntryIndex::rebuild(const std::function<bool()>& keepGoing) {
 void EntryIndex::add(const GlossaryTerm& term) {
     if (!m_insert) {
         m_insert = std::make_unique<Statement>(m_db, "INSERT INTO entry_index (\"Key\", Link, Words) VALUES (?, ?, ?)");
+        m_addWord = std::make_unique<Statement>(m_db, "INSERT OR IGNORE INTO entry_index_words (Word) VALUES (?)");
         if (m_db.hasTable(QStringLiteral("pages")))
             m_pageOfLink = std::make_unique<Statement>(m_db, "SELECT Body FROM pages WHERE Link = ?");
     }
@@ -98,9 +124,15 @@ void EntryIndex::add(const GlossaryTerm& term) {
             page = m_pageOfLink->blob(0);
         m_pageOfLink->reset();
     }
-    m_insert->bind(1, term.key).bind(2, term.link).bind(3, entryWords(term.key, page));
+    const QString words = entryWords(term.key, page);
+    m_insert->bind(1, term.key).bind(2, term.link).bind(3, words);
     m_insert->run();
     m_insert->reset();
+    for (const QString& word : wordsOf(words)) {
+        m_addWord->bind(1, word);
+        m_addWord->run();
+        m_addWord->reset();
+    }
 }
 
 void EntryIndex::markCurrent() {
@@ -112,30 +144,53 @@ void EntryIndex::markCurrent() {
     record.run();
 }
 
+std::optional<QStringList> EntryIndex::wordsHolding(const QString& shortWord) {
+    Statement holding(m_db, "SELECT Word FROM entry_index_words WHERE instr(Word, ?) > 0 LIMIT ?");
+    holding.bind(1, shortWord).bind(2, qint64(MostWordsPerShortWord + 1));
+    QStringList words;
+    while (holding.next()) {
+        const QString word = holding.text(0);
+        if (!indexable(word) || words.size() == MostWordsPerShortWord)
+            return std::nullopt;
+        words << phrase(word);
+    }
+    return words;
+}
+
 std::vector<GlossaryTerm> EntryIndex::search(const QString& query, int limit) {
     const QStringList words = query.toLower().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     std::vector<GlossaryTerm> hits;
     if (words.isEmpty())
         return hits;
-    QStringList phrases, shortWords, conditions;
-    for (const QString& word : words)
-        (indexable(word) ? phrases : shortWords) << word;
-    if (!phrases.isEmpty())
+    // Every word narrows the index's match: a long word as itself, a short one as any of the words holding it. A short
+    // word that only common or short words hold is looked for in the text of what the match leaves.
+    QStringList match, scanned;
+    for (const QString& word : words) {
+        if (indexable(word)) {
+            match << phrase(word);
+            continue;
+        }
+        const std::optional<QStringList> holding = wordsHolding(word);
+        if (!holding)
+            scanned << word;
+        else if (holding->isEmpty())
+            return hits; // no entry has the word
+        else
+            match << QLatin1Char('(') + holding->join(QLatin1String(" OR ")) + QLatin1Char(')');
+    }
+    QStringList conditions;
+    if (!match.isEmpty())
         conditions << QStringLiteral("entry_index MATCH ?");
-    for (qsizetype i = 0; i < shortWords.size(); ++i)
+    for (qsizetype i = 0; i < scanned.size(); ++i)
         conditions << QStringLiteral("instr(Words, ?) > 0");
     // Only placeholders go into the text; every word is bound.
     const QByteArray sql = "SELECT \"Key\", Link FROM entry_index WHERE " +
                            conditions.join(QLatin1String(" AND ")).toLatin1() + " ORDER BY rowid LIMIT ?";
     Statement select(m_db, sql.constData());
     int slot = 1;
-    if (!phrases.isEmpty()) {
-        QStringList quoted;
-        for (const QString& word : phrases)
-            quoted << phrase(word);
-        select.bind(slot++, quoted.join(QLatin1String(" AND ")));
-    }
-    for (const QString& word : shortWords)
+    if (!match.isEmpty())
+        select.bind(slot++, match.join(QLatin1String(" AND ")));
+    for (const QString& word : scanned)
         select.bind(slot++, word);
     select.bind(slot, limit);
     while (select.next())

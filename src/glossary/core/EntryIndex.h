@@ -4,9 +4,11 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace lumadex {
@@ -19,7 +21,8 @@ QString entryWords(const QString& key, const QByteArray& page);
 
 // The full-text index of a glossary's entries, kept in the glossary file beside its terms: one row per term with the
 // term and its page's text (see entryWords), indexed by every three characters, so a word is found anywhere in a
-// word, as the search has always found it, without reading a single page again.
+// word, as the search has always found it, without reading a single page again; and the list of every word in them,
+// through which a word of one or two characters is found.
 class EntryIndex {
 public:
     explicit EntryIndex(Database& glossary);
@@ -42,9 +45,14 @@ public:
     std::vector<GlossaryTerm> search(const QString& query, int limit);
 
 private:
+    // The index's words that hold a word too short for it, as phrases of a match; none when the list would be too long
+    // to help or holds a word as short, and the text must be read instead.
+    std::optional<QStringList> wordsHolding(const QString& shortWord);
+
     Database& m_db;
     std::unique_ptr<Statement> m_insert; // made on first use, kept for the terms that follow
     std::unique_ptr<Statement> m_pageOfLink;
+    std::unique_ptr<Statement> m_addWord;
 };
 
 // What a search of the entries found: at most the number asked for, and whether there were more.

@@ -4,11 +4,15 @@
 #include "glossary/core/EntryIndex.h"
 #include "glossary/core/EntryPages.h"
 #include "glossary/core/GeneratedPages.h"
+#include "glossary/core/PageText.h"
+#include "glossary/core/TermStore.h"
 #include "glossary/core/UpdateMerge.h"
 
 #include "CraftedUpdates.h"
 #include "Fixtures.h"
 #include "GlossaryFixture.h"
+
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +56,9 @@ TEST_F(EntryIndexTest, FindsEveryWordAnywhereInTheTermOrTheReadableTextOfItsPage
         {"& journey", {"Major Arcana"}}, // "&amp;" in the page
         {"zero fool", {"The Fool"}},
         {"ran", {}}, // only in the page's script, which is no text
+        {"qz", {}},
+        {"ar", // found through the longer words that hold it
+         {"Celtic Cross", "Cartomancy", "Major Arcana", "Minor Arcana", "Card of the Day", "Court Cards", "Reversal"}},
         {"\"cards\"", {}},
         {"a\"b", {}},
         {"water fire", {}},
@@ -59,6 +66,34 @@ TEST_F(EntryIndexTest, FindsEveryWordAnywhereInTheTermOrTheReadableTextOfItsPage
     };
     for (const auto& c : cases)
         EXPECT_EQ(found(QString::fromUtf8(c.query)), c.keys) << c.query;
+}
+
+// Through the index or page by page, a search finds the same entries: here for every piece of one to four characters
+// of every word of the glossary, and for pairs of them.
+TEST_F(EntryIndexTest, FindsWhatReadingEveryPageFinds) {
+    TermStore store(glossary);
+    const std::vector<GlossaryTerm> terms = store.terms();
+    QHash<QString, QString> texts;
+    const QHash<QString, QByteArray> pages = store.pages();
+    QSet<QString> pieces;
+    for (auto page = pages.constBegin(); page != pages.constEnd(); ++page)
+        texts.insert(page.key(), plainTextOfPage(QString::fromUtf8(page.value())));
+    for (const GlossaryTerm& term : terms)
+        for (const QString& word : entryWords(term.key, pages.value(term.link)).split(QLatin1Char(' ')))
+            for (qsizetype length = 1; length <= 4; ++length)
+                for (qsizetype at = 0; at + length <= word.size(); ++at)
+                    pieces.insert(word.mid(at, length));
+    QStringList queries(pieces.begin(), pieces.end());
+    queries.sort();
+    for (qsizetype i = 0; i + 1 < queries.size(); i += 7)
+        queries << queries[i] + QLatin1Char(' ') + queries[i + 1];
+    Database db(glossary);
+    EntryIndex index(db);
+    Transaction transaction(db);
+    ASSERT_TRUE(index.rebuild());
+    transaction.commit();
+    for (const QString& query : queries)
+        ASSERT_EQ(keysOf(index.search(query, 100)), keysOf(searchEntries(terms, texts, query))) << query.toStdString();
 }
 
 TEST_F(EntryIndexTest, TheFirstSearchIndexesTheGlossaryAndAChangeBehindItsBackIsIndexedAgain) {
@@ -91,6 +126,8 @@ TEST_F(EntryIndexTest, AMergeIndexesTheNewEntriesWithTheirPages) {
         EXPECT_EQ(keysOf(findEntries(target, QStringLiteral("air & thought"), 100).terms), QStringList{"Swords"});
         // A new term whose page the glossary has already is found by that page.
         EXPECT_EQ(keysOf(findEntries(target, QStringLiteral("fire"), 100).terms), QStringList{"Wands"});
+        EXPECT_EQ(keysOf(findEntries(target, QStringLiteral("ai"), 100).terms),
+                  QStringList({"Celtic Cross", "Swords"}));
     }
 }
 
