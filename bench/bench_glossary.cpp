@@ -1,9 +1,13 @@
 // The glossary's speed: a search from Enter to the filled list over 32,767 terms, beside a bare sqlite3 scan of the
-// same file; and merging an update of 10,000 new terms (with their pages) into a glossary of 20,000.
+// same file; merging an update of 10,000 new terms (with their pages) into a glossary of 20,000; searching the text of
+// 100,000 entries; and reading the text of a hostile page.
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "glossary/GlossaryWindow.h"
 #include "glossary/SearchPanel.h"
+#include "glossary/core/EntryIndex.h"
+#include "glossary/core/EntryPages.h"
+#include "glossary/core/PageText.h"
 #include "glossary/core/UpdateMerge.h"
 #include "platform/ProgramFolder.h"
 
@@ -17,6 +21,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <random>
+
 namespace {
 
 QTemporaryDir& workFolder() {
@@ -24,7 +30,7 @@ QTemporaryDir& workFolder() {
     return dir;
 }
 
-// A glossary file of `count` terms "Glossary term <n>", numbered from `first`, each with a small page.
+// A glossary file of `count` terms "Glossary term <n>", numbered from `first`, each with a small page, and its index.
 QString writeGlossary(const QString& name, int first, int count) {
     const QString path = workFolder().filePath(name);
     QFile::remove(path);
@@ -46,6 +52,7 @@ QString writeGlossary(const QString& name, int first, int count) {
         page.run();
         page.reset();
     }
+    lumadex::EntryIndex(db).rebuild(); // as makedb ships it, so a merge adds to the index
     transaction.commit();
     return path;
 }
@@ -119,6 +126,90 @@ void BM_MergeUpdate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MergeUpdate)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A glossary of 100,000 entries whose pages read like text: 60 words each from a vocabulary of 4,000, with "moon" in
+// every 100th page, "cups" in every 7th, and "querent" and "z!z" in one each. Made once, with its index, as makedb
+// would ship it.
+QString hundredThousandEntries() {
+    static const QString path = [] {
+        const QString file = workFolder().filePath(QStringLiteral("entries-100000.dll"));
+        std::mt19937 random(7);
+        QStringList vocabulary;
+        for (int n = 0; n < 4000; ++n) {
+            QString word;
+            for (int letters = 3 + int(random() % 7); letters > 0; --letters)
+                word += QChar(u'a' + char16_t(random() % 26));
+            vocabulary << word;
+        }
+        lumadex::Database db(file, lumadex::Database::Access::Create);
+        db.exec(lumadex::schema::TermsTable);
+        db.exec(lumadex::schema::PagesTable);
+        lumadex::Transaction transaction(db);
+        lumadex::Statement term(db, "INSERT INTO tarot (\"Key\", Link, Names) VALUES (?, ?, 'astro')");
+        lumadex::Statement page(db, "INSERT INTO pages (Link, Body) VALUES (?, ?)");
+        for (int n = 0; n < 100000; ++n) {
+            const QString key = QStringLiteral("Entry %1").arg(n);
+            const QString link = QStringLiteral("lumadex:glossary/entry-%1").arg(n);
+            QStringList words;
+            for (int w = 0; w < 60; ++w)
+                words << vocabulary[int(random() % 4000)];
+            if (n % 100 == 50)
+                words << QStringLiteral("moon");
+            if (n % 7 == 3)
+                words << QStringLiteral("cups");
+            if (n == 77777)
+                words << QStringLiteral("querent");
+            if (n == 33333)
+                words << QStringLiteral("z!z");
+            const QString body = QStringLiteral("<!DOCTYPE html><html><head><title>%1</title></head><body><article>"
+                                                "<h1>%1</h1><p>%2</p></article></body></html>")
+                                     .arg(key, words.join(QLatin1Char(' ')));
+            term.bind(1, key).bind(2, link);
+            term.run();
+            term.reset();
+            page.bind(1, link).bindBlob(2, body.toUtf8());
+            page.run();
+            page.reset();
+        }
+        lumadex::EntryIndex(db).rebuild();
+        transaction.commit();
+        return file;
+    }();
+    return path;
+}
+
+// The search page of the lumadex: scheme, from the address to the finished HTML: the index is looked up, the page
+// written. The query's hits are counted once.
+void BM_SearchEntries(benchmark::State& state, const char* query) {
+    const lumadex::EntrySources sources{hundredThousandEntries(), QString(), QString()};
+    QUrl url(QStringLiteral("lumadex:search"));
+    url.setQuery(QStringLiteral("q=") + QString::fromUtf8(QUrl::toPercentEncoding(QString::fromUtf8(query))));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lumadex::serveEntry(url, sources).body.size());
+    state.counters["hits"] =
+        double(lumadex::findEntries(sources.glossary, QString::fromUtf8(query), 1000000).terms.size());
+}
+BENCHMARK_CAPTURE(BM_SearchEntries, one_in_a_hundred, "moon")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchEntries, two_words, "cups moon")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchEntries, one_entry, "querent")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchEntries, none, "zzyzx")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchEntries, every_entry, "entry")->Unit(benchmark::kMillisecond);
+// Words under three characters are found through the list of the entries' words.
+BENCHMARK_CAPTURE(BM_SearchEntries, short_word, "qz")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchEntries, short_word_rare, "z!")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchEntries, short_word_none, "!!")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchEntries, one_letter, "q")->Unit(benchmark::kMillisecond);
+
+// The readable text of a hostile page: unclosed "<script" tags, then a refresh to a search. The time must grow with
+// the page's length, not with its square.
+void BM_PlainTextOfUnclosedScripts(benchmark::State& state) {
+    const QString page = QStringLiteral("<p>before</p>") + QStringLiteral("<script").repeated(state.range(0) / 7) +
+                         QStringLiteral("<meta http-equiv=\"refresh\" content=\"0; url=lumadex:search?q=a\">");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lumadex::plainTextOfPage(page));
+    state.SetBytesProcessed(state.iterations() * page.size());
+}
+BENCHMARK(BM_PlainTextOfUnclosedScripts)->Arg(400000)->Arg(800000)->Arg(1600000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,7 +6,8 @@ pkgs=(build-essential cmake ninja-build pkg-config
       libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
       fonts-liberation xvfb xauth imagemagick
       libxcb1-dev x11-utils)
-if [ "${LUMADEX_ASAN:-0}" = 1 ]; then :; fi
+# The sanitizer run also fuzzes, which needs clang and its libFuzzer runtime.
+if [ "${LUMADEX_ASAN:-0}" = 1 ]; then pkgs+=(clang libclang-rt-14-dev); fi
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -29,7 +29,7 @@ int openFlags(Database::Access access) {
 
 } // namespace
 
-Database::Database(const QString& path, Access access)
+Database::Database(const QString& path, Access access, const DbLimits& limits)
     : m_path(path) {
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &m_db, openFlags(access) | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
@@ -43,6 +43,10 @@ Database::Database(const QString& path, Access access)
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    if (limits.length > 0)
+        sqlite3_limit(m_db, SQLITE_LIMIT_LENGTH, limits.length);
+    if (limits.sqlLength > 0)
+        sqlite3_limit(m_db, SQLITE_LIMIT_SQL_LENGTH, limits.sqlLength);
     sqlite3_busy_timeout(m_db, 2000);
     try {
         exec("PRAGMA trusted_schema=OFF");

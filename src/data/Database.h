@@ -18,6 +18,13 @@ public:
     QString message() const { return QString::fromStdString(what()); }
 };
 
+// Caps on what one statement may read or make, for files from strangers: a value or row beyond them fails with
+// DbError instead of taking the memory it asks for. Zero keeps the engine's own cap.
+struct DbLimits {
+    int length = 0;    // bytes of one text, blob or row
+    int sqlLength = 0; // bytes of one statement, the file's own schema included
+};
+
 // One open SQLite file. Every file may come from a stranger (glossary updates), so each is opened hardened:
 // defensive mode, no trusted schema, no triggers, views or extensions.
 class Database {
@@ -28,8 +35,9 @@ public:
         Create,    // made when missing (build tools and new per-user files)
     };
 
-    // Opens the file at `path`. Throws DbError when it cannot be opened or holds no database.
-    explicit Database(const QString& path, Access access = Access::ReadWrite);
+    // Opens the file at `path`, with `limits` in force before anything of it is read. Throws DbError when it cannot
+    // be opened or holds no database.
+    explicit Database(const QString& path, Access access = Access::ReadWrite, const DbLimits& limits = {});
     ~Database();
     Database(Database&& other) noexcept;
     Database& operator=(Database&& other) noexcept;

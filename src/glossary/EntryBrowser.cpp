@@ -5,6 +5,7 @@
 #include "glossary/core/EntryAddresses.h"
 #include "glossary/core/GeneratedPages.h"
 #include "platform/HelpLinks.h"
+#include "platform/Platform.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -91,6 +92,12 @@ void EntryBrowser::writeSearchForm(const QString& searchText) {
 }
 
 void EntryBrowser::navigate(const QUrl& address) {
+    // A term's link to the web opens in the user's browser, as a link in a page does.
+    if (isWebAddress(address)) {
+        if (platform().openUrl)
+            platform().openUrl(address);
+        return;
+    }
     // javascript: addresses given to the view directly would run without asking the page: check them here too.
     m_view->setUrl(GlossaryWebPage::allows(address) ? address : refusedPageAddress(address));
 }

@@ -21,7 +21,7 @@ public:
     // The opening of a browser window while offline: the notice instead of the web view.
     void showOfflineNotice();
 
-    // Addresses the view may not open show the refusal page instead.
+    // Addresses the view may not open show the refusal page instead; web addresses open in the user's browser.
     void navigate(const QUrl& address);
     void goBack();
     void goForward();

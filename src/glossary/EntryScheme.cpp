@@ -20,8 +20,8 @@ void RegisterEntryScheme() {
         return;
     QWebEngineUrlScheme scheme(SchemeName);
     scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
-    // Secure, so entry pages may embed https content. Not local: a local scheme's pages could not load their own
-    // stylesheet and pictures without also being allowed to read local files.
+    // Secure, as the pages' own policy lets them load nothing but lumadex: addresses anyway. Not local: a local
+    // scheme's pages could not load their own stylesheet and pictures without also being allowed to read local files.
     scheme.setFlags(QWebEngineUrlScheme::SecureScheme);
     QWebEngineUrlScheme::registerScheme(scheme);
 }

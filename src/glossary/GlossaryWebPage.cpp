@@ -2,6 +2,7 @@
 
 #include "glossary/ShippedFiles.h"
 #include "glossary/core/EntryAddresses.h"
+#include "platform/Platform.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -66,7 +67,17 @@ bool GlossaryWebPage::allows(const QUrl& url) {
     return isAllowedAddress(url, helpFolder());
 }
 
-bool GlossaryWebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
+bool GlossaryWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
+    // Entry pages are strangers' data. The web is never shown here: a click on a link to it opens the user's browser,
+    // and nothing else (a refresh, a frame, a form) leaves for it.
+    if (isWebAddress(url)) {
+        if (type == NavigationTypeLinkClicked && isMainFrame && platform().openUrl)
+            platform().openUrl(url);
+        return false;
+    }
+    // No page takes the view anywhere by itself: a refresh stays on the page that asked for it.
+    if (type == NavigationTypeRedirect)
+        return false;
     if (allows(url))
         return true;
     // A frame inside a page is simply left empty; the page itself is replaced by the explanation.

@@ -5,8 +5,9 @@
 
 namespace lumadex {
 
-// The web view's page: it keeps to the addresses isAllowedAddress lets through (the shipped help pages among them)
-// and shows a page saying what it refused.
+// The web view's page: it shows our lumadex: pages and the shipped help pages, refusing other addresses with a page
+// that says so. Web addresses open in the user's browser, and only from a click on a link; no page moves the view by
+// itself (a refresh is ignored).
 class GlossaryWebPage : public QWebEnginePage {
     Q_OBJECT
 public:

@@ -23,6 +23,9 @@ const QString EnterSearchTerm = QStringLiteral("Please Enter Search Term");
 const QString KeywordNotFound = QStringLiteral(
     "Keyword not found - Please search in google\rOr write to us so that we can add the term in our dictionary");
 
+// Said as a missing glossary is said by the launcher: the user can only reinstall.
+const QString GlossaryDamaged = QStringLiteral("The Glossary File tarot.dll Is Damaged\rPlease Reinstall Software.");
+
 QString unreadable(const DbError& error) {
     return QStringLiteral("The glossary tarot.dll could not be read.\r") + error.message();
 }
@@ -115,7 +118,8 @@ void SearchPanel::startOver() {
         const QSignalBlocker quiet(m_searchBox);
         m_searchBox->clear();
     }
-    fillTermList();
+    if (!fillTermList())
+        platform().messageBox(window(), GlossaryDamaged, MsgIcon::Critical, MsgButtons::Ok);
 }
 
 void SearchPanel::focusSearchBox() {
@@ -132,14 +136,17 @@ SearchMode SearchPanel::mode() const {
     return m_wildcardMode->isChecked() ? SearchMode::Wildcard : SearchMode::Prefix;
 }
 
-void SearchPanel::fillTermList() {
+bool SearchPanel::fillTermList() {
     QStringList keys;
+    bool read = true;
     try {
         keys = TermStore(m_glossaryPath).keys();
     } catch (const DbError&) {
-        // The window stays usable with an empty list; the launcher checked that the file exists.
+        // A truncated or emptied file, or a folder in its place: the window stays usable with an empty list.
+        read = false;
     }
-    m_terms->setStringList(keys);
+    m_terms->setStringList(alphabetical(keys));
+    return read;
 }
 
 void SearchPanel::tell(const QString& text) {
@@ -149,7 +156,7 @@ void SearchPanel::tell(const QString& text) {
 
 bool SearchPanel::searchList(const QString& text) {
     try {
-        m_terms->setStringList(matchingKeys(TermStore(m_glossaryPath).keys(), mode(), text));
+        m_terms->setStringList(alphabetical(matchingKeys(TermStore(m_glossaryPath).keys(), mode(), text)));
         return true;
     } catch (const DbError& error) {
         platform().messageBox(window(), unreadable(error), MsgIcon::Exclamation, MsgButtons::Ok);
@@ -207,7 +214,7 @@ void SearchPanel::search() {
         tell(KeywordNotFound);
         return;
     }
-    emit addressWanted(addressFromText(text.trimmed()));
+    emit addressWanted(addressFromText(entryQuery(mode(), text)));
 }
 
 void SearchPanel::copySelectionToBox() {

@@ -15,8 +15,8 @@ namespace lumadex {
 class TermListModel;
 
 // The glossary window's left panel: the three search modes, the search box, the term list and the Display button.
-// Every search and every fill of the list reads the glossary afresh. What it finds for the browser window it hands
-// on through its signals; the window decides how to show it.
+// Every search and every fill of the list reads the glossary afresh and lists the terms alphabetically. What it finds
+// for the browser window it hands on through its signals; the window decides how to show it.
 class SearchPanel : public QFrame {
     Q_OBJECT
 public:
@@ -27,7 +27,8 @@ public:
     QStringList listedTerms() const;
     QString searchText() const;
 
-    // The panel as a newly opened glossary shows it: "Exact Search", an empty box and every term.
+    // The panel as a newly opened glossary shows it: "Exact Search", an empty box and every term. A glossary file
+    // that cannot be read is said to be damaged.
     void startOver();
     void focusSearchBox();
     void repaintTermList();
@@ -49,7 +50,7 @@ private:
     void copySelectionToBox();
 
     SearchMode mode() const;
-    void fillTermList();                  // a glossary that cannot be read leaves the list empty
+    bool fillTermList();                  // false, with the list empty, when the glossary cannot be read
     bool searchList(const QString& text); // false when the glossary could not be read (the user was told)
     void searchTheWeb();
     void tell(const QString& text);

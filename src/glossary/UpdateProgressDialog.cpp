@@ -21,7 +21,7 @@ UpdateProgressDialog::UpdateProgressDialog(QWidget* parent)
     setModal(true);
     buildControls();
     connect(m_timer, &QTimer::timeout, this, &UpdateProgressDialog::advance);
-    start();
+    connect(m_cancelButton, &QPushButton::clicked, this, &UpdateProgressDialog::requestCancel);
 }
 
 void UpdateProgressDialog::buildControls() {
@@ -32,22 +32,42 @@ void UpdateProgressDialog::buildControls() {
     message->setGeometry(74, 14, 260, 20);
     m_progressBar = new QProgressBar(this);
     m_progressBar->setObjectName(QStringLiteral("progressBar"));
-    m_progressBar->setGeometry(13, 48, 368, 20);
+    m_progressBar->setGeometry(13, 48, 280, 20);
     m_progressBar->setTextVisible(false);
+    m_progressBar->setRange(0, 0); // busy until the merge says how far it has got
+    m_cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    m_cancelButton->setGeometry(301, 44, 81, 28);
     // The window has always carried a button that does nothing, placed below its visible part.
     auto* idle = new QPushButton(QStringLiteral("Show Progress"), this);
     idle->setObjectName(QStringLiteral("showProgressButton"));
     idle->setGeometry(13, 96, 120, 28);
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("progressTimer"));
+    m_timer->setInterval(100);
 }
 
-void UpdateProgressDialog::start() {
+void UpdateProgressDialog::showMergeProgress(qint64 done, qint64 total) {
+    if (!m_merging || total <= 0)
+        return;
+    // The bar counts in ints; a file of more rows than an int holds is shown in thousandths.
+    m_progressBar->setRange(0, 1000);
+    m_progressBar->setValue(int(qBound(qint64(0), done * 1000 / total, qint64(1000))));
+}
+
+void UpdateProgressDialog::startCountdown() {
+    m_merging = false;
+    m_cancelButton->setEnabled(false);
+    m_ticks = 0;
     m_progressBar->setRange(0, LastTick);
     m_progressBar->setValue(0);
     m_progressBar->setVisible(true);
-    m_timer->setInterval(100);
     m_timer->start();
+}
+
+void UpdateProgressDialog::finishNow() {
+    m_merging = false;
+    close();
 }
 
 void UpdateProgressDialog::advance() {
@@ -62,7 +82,27 @@ void UpdateProgressDialog::advance() {
     m_progressBar->setValue(m_ticks);
 }
 
+void UpdateProgressDialog::requestCancel() {
+    if (!m_merging)
+        return;
+    m_cancelButton->setEnabled(false);
+    emit cancelRequested();
+}
+
+void UpdateProgressDialog::reject() {
+    if (m_merging)
+        requestCancel();
+    else
+        QDialog::reject();
+}
+
 void UpdateProgressDialog::closeEvent(QCloseEvent* event) {
+    // The window stays until the merge has stopped, so nothing is left half done behind it.
+    if (m_merging) {
+        event->ignore();
+        requestCancel();
+        return;
+    }
     m_timer->stop();
     m_ticks = 0;
     QDialog::closeEvent(event);

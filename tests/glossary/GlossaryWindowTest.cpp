@@ -14,6 +14,8 @@
 
 #include <QPointer>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -21,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeView>
@@ -103,7 +107,7 @@ TEST_F(GlossaryWindowTest, OpensWithEveryTermItsStartingLayoutAndTheHomePage) {
     EXPECT_EQ(glossary->windowTitle(), QStringLiteral("Lumadex v1.65"));
     EXPECT_EQ(glossary->centralWidget()->size() + QSize(0, toolBar->height()), QSize(660, 472));
     EXPECT_EQ(glossary->browser()->windowTitle(), QStringLiteral("Lumadex v1.55"));
-    EXPECT_EQ(listed(), test::FixtureTerms());
+    EXPECT_EQ(listed(), test::AlphabeticalFixtureTerms());
     EXPECT_EQ(list()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Keywords"));
     EXPECT_TRUE(mode("exactMode")->isChecked());
     EXPECT_EQ(mode("wildcardMode")->text(), QStringLiteral("Use WildCard (*)"));
@@ -140,6 +144,40 @@ TEST_F(GlossaryWindowTest, OpensWithEveryTermItsStartingLayoutAndTheHomePage) {
     }
 }
 
+TEST_F(GlossaryWindowTest, ADamagedGlossaryFileIsSaidToBeDamagedAtOpening) {
+    const QString glossary = folder.file(QStringLiteral("tarot.dll"));
+    QFile whole(glossary);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    whole.close();
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+    } cases[] = {
+        {"truncated to its first page", [&] { test::WriteBytes(glossary, bytes.left(4096)); }},
+        {"0 bytes", [&] { test::WriteBytes(glossary, QByteArray()); }},
+        {"a folder",
+         [&] {
+             QFile::remove(glossary);
+             QDir().mkpath(glossary);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::InstallRecordingPlatform();
+        c.damage();
+        navigation().openGlossary();
+        ASSERT_EQ(test::recorder().messages.size(), 1u);
+        EXPECT_EQ(test::recorder().messages[0].text,
+                  QStringLiteral("The Glossary File tarot.dll Is Damaged\rPlease Reinstall Software."));
+        EXPECT_EQ(test::recorder().messages[0].icon, MsgIcon::Critical);
+        EXPECT_TRUE(listed().isEmpty());
+        delete CurrentGlossaryWindow();
+        QDir(glossary).removeRecursively();
+        QFile::remove(glossary);
+    }
+}
+
 struct SearchCase {
     const char* mode; // the objectName of the mode's option
     const char* text;
@@ -150,7 +188,7 @@ struct SearchCase {
 
 TEST_F(GlossaryWindowTest, SearchPathsFillTheListAndTellWhatWentWrong) {
     openAndWait();
-    const QStringList all = test::FixtureTerms();
+    const QStringList all = test::AlphabeticalFixtureTerms();
     const QStringList arcana{"Major Arcana", "Minor Arcana"};
     const SearchCase cases[] = {
         {"exactMode", "maj", true, {"Major Arcana"}, {}},
@@ -194,7 +232,7 @@ TEST_F(GlossaryWindowTest, EnterWithAnEmptyBoxRefillsTheListThenAsks) {
     emptyBoxQuietly();
     test::recorder().messages.clear();
     QTest::keyClick(box(), Qt::Key_Return);
-    EXPECT_EQ(listed(), test::FixtureTerms());
+    EXPECT_EQ(listed(), test::AlphabeticalFixtureTerms());
     EXPECT_EQ(messages(), QStringList{EnterSearchTerm});
     // Google mode hands even an empty text to the web search.
     mode("webMode")->click();
@@ -202,22 +240,41 @@ TEST_F(GlossaryWindowTest, EnterWithAnEmptyBoxRefillsTheListThenAsks) {
     EXPECT_EQ(test::recorder().openedUrls.size(), 1u);
 }
 
-TEST_F(GlossaryWindowTest, SearchButtonShowsTheSearchTextInTheBrowser) {
+// The entry pane searches the text of the entries for what the list was searched for: the words without the
+// asterisks of a wildcard search, so the two never contradict each other.
+TEST_F(GlossaryWindowTest, SearchButtonShowsWhatTheListFoundInTheBrowser) {
     openAndWait();
-    box()->setText(QStringLiteral("  celtic "));
-    ASSERT_TRUE(test::LoadsAfter(
-        view(), [&] { button("searchButton")->click(); }, QStringLiteral("lumadex:search")));
-    EXPECT_EQ(formValue(view()->url(), QStringLiteral("q")), QStringLiteral("celtic"));
-    const QString text = test::Evaluate(view(), QStringLiteral("document.body.innerText")).toString();
-    EXPECT_TRUE(text.contains(QStringLiteral("One entry holds every word of"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Celtic Cross"))) << text.toStdString();
+    const struct {
+        const char* mode;
+        const char* text;
+        QStringList list;
+        QString query;
+        QString result;
+    } cases[] = {
+        {"exactMode", "  celtic ", {"Celtic Cross"}, "celtic", "One entry holds every word of"},
+        {"wildcardMode", "*arcana*", {"Major Arcana", "Minor Arcana"}, "arcana", "2 entries hold every word of"},
+        {"wildcardMode", " c*ross", {"Celtic Cross"}, "cross", "One entry holds every word of"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " '" + c.text + "'");
+        mode(c.mode)->click();
+        box()->setText(QString::fromUtf8(c.text));
+        ASSERT_TRUE(test::LoadsAfter(
+            view(), [&] { button("searchButton")->click(); }, QStringLiteral("lumadex:search")));
+        EXPECT_EQ(listed(), c.list);
+        EXPECT_EQ(formValue(view()->url(), QStringLiteral("q")), c.query);
+        const QString text = test::Evaluate(view(), QStringLiteral("document.body.innerText")).toString();
+        EXPECT_TRUE(text.contains(c.result)) << text.toStdString();
+        for (const QString& term : c.list)
+            EXPECT_TRUE(text.contains(term)) << text.toStdString();
+    }
 }
 
 TEST_F(GlossaryWindowTest, DisplayAndDoubleClickShowTheEntryPage) {
     openAndWait();
     choose(QStringLiteral("The Fool"));
     EXPECT_EQ(box()->text(), QStringLiteral("The Fool"));
-    EXPECT_EQ(listed(), test::FixtureTerms()); // a click changes nothing else
+    EXPECT_EQ(listed(), test::AlphabeticalFixtureTerms()); // a click changes nothing else
     ASSERT_TRUE(test::LoadsAfter(
         view(), [&] { button("displayButton")->click(); }, QStringLiteral("lumadex:glossary/the-fool")));
     EXPECT_EQ(window()->pendingLink(), QStringLiteral("lumadex:glossary/the-fool"));
@@ -268,6 +325,94 @@ TEST_F(GlossaryWindowTest, DisplayRefusesAddressesTheViewMustNotOpen) {
     }
 }
 
+// A web server on this machine that answers every request "not found" and notes every connection made to it.
+class LocalWebServer {
+public:
+    LocalWebServer() {
+        EXPECT_TRUE(m_server.listen(QHostAddress::LocalHost));
+        QObject::connect(&m_server, &QTcpServer::newConnection, [this] { acceptAll(); });
+    }
+    QString address(const char* path) const {
+        return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_server.serverPort()).arg(QLatin1String(path));
+    }
+    // Connects to the server itself and waits until that connection is accepted. A connection the view opened
+    // earlier reached the server before it, so `connections` then counts it too.
+    void connectOnce() {
+        auto* socket = new QTcpSocket(&m_server);
+        const int before = connections;
+        socket->connectToHost(QHostAddress::LocalHost, m_server.serverPort());
+        QSignalSpy accepted(&m_server, &QTcpServer::newConnection);
+        while (connections == before && accepted.wait(30000)) {
+        }
+        ++own;
+    }
+
+    int connections = 0;
+    int own = 0;
+    QStringList requests;
+
+private:
+    void acceptAll() {
+        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+            ++connections;
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                requests << QString::fromLatin1(socket->readAll().split('\r').first());
+                socket->write("HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+                socket->disconnectFromHost();
+            });
+        }
+    }
+    QTcpServer m_server;
+};
+
+// Entry pages are strangers' data: showing one must not reach the network, nor move the view by itself. Only a click
+// on a link leaves for the web, and then in the user's browser.
+TEST_F(GlossaryWindowTest, AnEntryPageReachesNothingOnTheWebAndALinkClickOpensTheBrowser) {
+    LocalWebServer web;
+    const QString glossary = folder.file(QStringLiteral("tarot.dll"));
+    const QString hostile = QStringLiteral("lumadex:glossary/hostile");
+    const QString page =
+        QStringLiteral(
+            "<!DOCTYPE html><html><head><link rel=\"stylesheet\" href=\"%1\"><link rel=\"prefetch\" href=\"%2\">"
+            "<link rel=\"preload\" as=\"image\" href=\"%3\"><link rel=\"icon\" href=\"%4\">"
+            "<style>@import url(%5); body { background: url(%6) }</style>"
+            "<meta http-equiv=\"refresh\" content=\"0; url=%7\"></head><body><p>Hostile</p><img src=\"%8\">"
+            "<iframe src=\"%9\"></iframe><video src=\"%10\" autoplay></video><audio src=\"%11\" autoplay></audio>"
+            "<picture><source srcset=\"%12\"><img src=\"lumadex:card/1\"></picture><object data=\"%13\"></object>"
+            "<a id=\"out\" href=\"%14\" ping=\"%15\">out</a><form action=\"%16\"><input id=\"send\" "
+            "type=\"submit\"></form></body></html>")
+            .arg(web.address("style.css"), web.address("prefetch"), web.address("preload.png"), web.address("icon.png"),
+                 web.address("import.css"), web.address("background.png"), web.address("refresh"),
+                 web.address("img.png"), web.address("frame"))
+            .arg(web.address("video.mp4"), web.address("audio.mp3"), web.address("source.png"), web.address("object"),
+                 web.address("clicked"), web.address("ping"), web.address("form"));
+    test::AddTerm(glossary, QStringLiteral("Hostile"), hostile);
+    test::AddPage(glossary, hostile, page.toUtf8());
+    openAndWait();
+    ASSERT_TRUE(test::LoadsAfter(
+        view(), [&] { window()->showEntry(hostile); }, hostile));
+    // The page asks for everything as it loads, and for the refresh right after; a round trip through the page, then
+    // a connection of our own, come after all of it.
+    EXPECT_TRUE(test::Evaluate(view(), QStringLiteral("document.body.innerText")).toString().contains("Hostile"));
+    web.connectOnce();
+    EXPECT_EQ(web.connections, web.own);
+    EXPECT_EQ(web.requests, QStringList());
+    EXPECT_EQ(view()->url(), QUrl(hostile));
+
+    test::Evaluate(view(), QStringLiteral("document.getElementById('send').click()"));
+    test::Evaluate(view(), QStringLiteral("document.getElementById('out').click()"));
+    EXPECT_EQ(test::recorder().openedUrls, std::vector<QUrl>{QUrl(web.address("clicked"))});
+    // A term whose link is on the web opens there too.
+    window()->showEntry(web.address("term"));
+    EXPECT_EQ(test::recorder().openedUrls,
+              std::vector<QUrl>({QUrl(web.address("clicked")), QUrl(web.address("term"))}));
+    test::Evaluate(view(), QStringLiteral("document.readyState"));
+    web.connectOnce();
+    EXPECT_EQ(web.connections, web.own);
+    EXPECT_EQ(web.requests, QStringList());
+    EXPECT_EQ(view()->url(), QUrl(hostile));
+}
+
 TEST_F(GlossaryWindowTest, DisplayMessagesForAnEmptyBoxOrAnEmptyList) {
     openAndWait();
     mode("wildcardMode")->click();
@@ -279,7 +424,7 @@ TEST_F(GlossaryWindowTest, DisplayMessagesForAnEmptyBoxOrAnEmptyList) {
     emptyBoxQuietly();
     button("displayButton")->click();
     EXPECT_EQ(messages(), QStringList({NotFound, EnterSearchTerm}));
-    EXPECT_EQ(listed(), test::FixtureTerms()); // each term exactly once
+    EXPECT_EQ(listed(), test::AlphabeticalFixtureTerms()); // each term exactly once
 }
 
 TEST_F(GlossaryWindowTest, MessagesLeaveTheFocusInTheSearchBox) {
@@ -292,14 +437,16 @@ TEST_F(GlossaryWindowTest, MessagesLeaveTheFocusInTheSearchBox) {
     mode("wildcardMode")->setFocus();
     mode("wildcardMode")->click(); // a mode change also puts the focus in the box, and lists nothing new
     EXPECT_TRUE(box()->hasFocus());
-    EXPECT_EQ(listed(), test::FixtureTerms());
+    EXPECT_EQ(listed(), test::AlphabeticalFixtureTerms());
 }
 
-TEST_F(GlossaryWindowTest, UpdateAddsTermsTheListShowsOnceItIsFilledAgain) {
+TEST_F(GlossaryWindowTest, UpdateAddsTermsTheListShowsInTheirPlacesOnceItIsFilledAgain) {
     openAndWait();
     const QString update = folder.file(QStringLiteral("update.dll"));
     test::ExecSql(update, {"CREATE TABLE tarot (\"Key\" TEXT, Link TEXT, Names TEXT)",
-                           "INSERT INTO tarot VALUES ('Zodiac Spread', 'lumadex:glossary/zodiac-spread', 'astro')"});
+                           "INSERT INTO tarot VALUES ('Zodiac Spread', 'lumadex:glossary/zodiac-spread', 'astro')",
+                           "INSERT INTO tarot VALUES ('Éliphas Lévi', 'lumadex:glossary/levi', 'astro')",
+                           "INSERT INTO tarot VALUES ('arcanum', 'lumadex:glossary/arcanum', 'astro')"});
     test::recorder().openAnswers.push_back(update);
     int ticks = 0;
     test::DriveProgressWindowWhenShown(&ticks);
@@ -307,10 +454,18 @@ TEST_F(GlossaryWindowTest, UpdateAddsTermsTheListShowsOnceItIsFilledAgain) {
     EXPECT_EQ(ticks, 51);
     EXPECT_EQ(messages(),
               QStringList{QStringLiteral("Dirav Urazevedoz Successfully Updated\rPlease restart dictionary ")});
-    EXPECT_EQ(listed(), test::FixtureTerms());
+    EXPECT_EQ(listed(), test::AlphabeticalFixtureTerms());
     box()->setText(QStringLiteral("x"));
     box()->clear();
-    EXPECT_EQ(listed(), test::FixtureTerms() + QStringList{QStringLiteral("Zodiac Spread")});
+    EXPECT_EQ(listed(), QStringList({"arcanum", "Card of the Day", "Cartomancy", "Celtic Cross", "Court Cards",
+                                     "Éliphas Lévi", "Major Arcana", "Minor Arcana", "Querent", "Reversal", "The Fool",
+                                     "Trick Link", "Zodiac Spread"}));
+    // A search lists its finds in the same order.
+    mode("wildcardMode")->click();
+    box()->setText(QStringLiteral("a"));
+    button("searchButton")->click();
+    EXPECT_EQ(listed(), QStringList({"arcanum", "Card of the Day", "Cartomancy", "Court Cards", "Éliphas Lévi",
+                                     "Major Arcana", "Minor Arcana", "Reversal", "Zodiac Spread"}));
 }
 
 TEST_F(GlossaryWindowTest, OfflineShowsTheNoticeUntilTheGlossaryOpensAgain) {
@@ -322,7 +477,7 @@ TEST_F(GlossaryWindowTest, OfflineShowsTheNoticeUntilTheGlossaryOpensAgain) {
     EXPECT_TRUE(view()->isHidden());
     EXPECT_TRUE(notice->isVisible());
     EXPECT_EQ(notice->text(), QStringLiteral("You must be connected to the internet in order to use this software."));
-    EXPECT_EQ(listed(), test::FixtureTerms());
+    EXPECT_EQ(listed(), test::AlphabeticalFixtureTerms());
 
     // Connecting changes nothing while the glossary stays open: a browser window opened again still shows the notice,
     // and the entry asked for stays pending.
@@ -371,7 +526,7 @@ TEST_F(GlossaryWindowTest, BackReturnsToTheLauncherAndReopensOnTheLastEntry) {
     // Nothing of the search survives the closing.
     EXPECT_TRUE(mode("exactMode")->isChecked());
     EXPECT_TRUE(box()->text().isEmpty());
-    EXPECT_EQ(listed(), test::FixtureTerms());
+    EXPECT_EQ(listed(), test::AlphabeticalFixtureTerms());
 
     // Any other way out closes the window, which ends the program.
     button("exitButton")->click();

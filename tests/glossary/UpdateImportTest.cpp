@@ -4,6 +4,7 @@
 #include "glossary/UpdateProgressDialog.h"
 #include "platform/Version.h"
 
+#include "CraftedUpdates.h"
 #include "Fixtures.h"
 #include "GlossaryFixture.h"
 #include "TestPlatform.h"
@@ -13,9 +14,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace lumadex {
 namespace {
@@ -40,17 +45,23 @@ TEST_F(UpdateImportTest, UpdateCommandTellsTheOutcome) {
     test::ExecSql(file("wrong.dll"), {schema::TermsTable, "INSERT INTO tarot VALUES ('Swords', 'l:swords', 'zodiac')"});
     test::ExecSql(file("nolink.dll"), {"CREATE TABLE tarot (\"Key\" TEXT)", "INSERT INTO tarot VALUES ('Swords')"});
     test::WriteBytes(file("text.dll"), "plain text");
+    const QString wide =
+        test::WriteCraftedUpdate(test::CraftedUpdateNamed(QStringLiteral("wide-tarot.dll")), folder.path());
     const QString success = QStringLiteral("Dirav Urazevedoz Successfully Updated\rPlease restart dictionary ");
     const struct {
         const char* chosen;
         QString message;
-        int ticks; // of the progress window; 0 when it must not open
+        int ticks; // of the progress window; 0 when it closes at once, the merge having added nothing
     } cases[] = {
-        {"", QString(), 0}, // cancelled
+        {"", QString(), 0}, // no file chosen
         {"text.dll", QStringLiteral("There is nothing to Update"), 0},
         {"wrong.dll", QStringLiteral("This is the wrong file! Lookup online help"), 0},
         {"nolink.dll",
          QStringLiteral("This update file has no Key or Link field in its tarot table.\rNothing was added."), 0},
+        {"wide-tarot.dll",
+         QStringLiteral("This update file cannot be used: its tarot table has 2000 columns; an update file has at most "
+                        "16.\rNothing was added."),
+         0},
         {"good.dll", success, 51},
         {"tarot.dll", success, 51},
     };
@@ -84,16 +95,60 @@ TEST_F(UpdateImportTest, UpdateCommandNeverClaimsSuccessWhenTheGlossaryFails) {
     EXPECT_EQ(test::recorder().messages[0].icon, MsgIcon::Exclamation);
 }
 
-TEST(ProgressWindow, RunsFiftyOneTicksOfATenthOfASecondThenCloses) {
+TEST_F(UpdateImportTest, CancelOrClosingTheProgressWindowStopsTheMergeWithNothingAdded) {
+    test::ExecSql(file("good.dll"), {schema::TermsTable, "INSERT INTO tarot VALUES ('Swords', 'l:swords', 'astro')"});
+    for (const test::ProgressInterruption how :
+         {test::ProgressInterruption::Cancel, test::ProgressInterruption::Escape, test::ProgressInterruption::Close}) {
+        SCOPED_TRACE(int(how));
+        test::InstallRecordingPlatform();
+        test::recorder().openAnswers.push_back(file("good.dll"));
+        bool repainted = false;
+        test::InterruptProgressWindowWhenShown(how);
+        importGlossaryUpdate(nullptr, glossary, [&] { repainted = true; });
+        EXPECT_EQ(test::recorder().messageTexts(),
+                  QStringList{QStringLiteral("The update was cancelled, so nothing was added.")});
+        EXPECT_FALSE(repainted);
+        EXPECT_EQ(test::GlossaryRows(glossary), before);
+    }
+}
+
+TEST_F(UpdateImportTest, AFailureAfterTheMergeIsSaidInsteadOfEndingTheProgram) {
+    test::ExecSql(file("good.dll"), {schema::TermsTable, "INSERT INTO tarot VALUES ('Swords', 'l:swords', 'astro')"});
+    test::recorder().openAnswers.push_back(file("good.dll"));
+    int ticks = 0;
+    test::DriveProgressWindowWhenShown(&ticks);
+    importGlossaryUpdate(nullptr, glossary, [] { throw std::runtime_error("the list could not be repainted"); });
+    ASSERT_EQ(test::recorder().messages.size(), 1u);
+    EXPECT_EQ(test::recorder().messages[0].text,
+              QStringLiteral("The update stopped on an unexpected error.\rthe list could not be repainted"));
+    EXPECT_EQ(test::recorder().messages[0].icon, MsgIcon::Exclamation);
+}
+
+TEST(ProgressWindow, FollowsTheMergeThenRunsFiftyOneTicksOfATenthOfASecondThenCloses) {
     UpdateProgressDialog progress;
+    QSignalSpy cancels(&progress, &UpdateProgressDialog::cancelRequested);
     progress.show();
     auto* timer = test::Child<QTimer>(&progress, "progressTimer");
     auto* bar = test::Child<QProgressBar>(&progress, "progressBar");
     auto* message = test::Child<QLabel>(&progress, "waitMessage");
-    ASSERT_TRUE(timer && bar && message);
+    auto* cancel = test::Child<QPushButton>(&progress, "cancelButton");
+    ASSERT_TRUE(timer && bar && message && cancel);
     EXPECT_EQ(progress.windowTitle(), QLatin1String(ProgramTitle));
     EXPECT_EQ(message->text(), QStringLiteral("Please wait while Dictionary is Updating ...."));
     EXPECT_TRUE(progress.isModal());
+
+    // While the merge runs: the bar follows it, and closing the window only asks the merge to stop.
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_TRUE(cancel->isEnabled());
+    progress.showMergeProgress(300, 1200);
+    EXPECT_EQ(bar->value() * 4, bar->maximum());
+    progress.close();
+    EXPECT_TRUE(progress.isVisible());
+    EXPECT_EQ(cancels.size(), 1);
+    EXPECT_FALSE(cancel->isEnabled());
+
+    // The merge done: 51 ticks of a tenth of a second.
+    progress.startCountdown();
     EXPECT_EQ(timer->interval(), 100);
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(bar->maximum(), 50);
@@ -105,9 +160,11 @@ TEST(ProgressWindow, RunsFiftyOneTicksOfATenthOfASecondThenCloses) {
     EXPECT_FALSE(progress.isVisible());
     EXPECT_FALSE(bar->isVisibleTo(&progress));
     EXPECT_FALSE(timer->isActive());
+    EXPECT_EQ(cancels.size(), 1);
 
     // The count starts over: shown again, the window again closes at the 51st tick.
     progress.show();
+    progress.startCountdown();
     int ticks = 0;
     while (progress.isVisible() && ticks < 100) {
         progress.advance();

@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <QWebEngineScript>
 #include <QWebEngineView>
@@ -63,16 +65,48 @@ QVariant Evaluate(QWebEngineView* view, const QString& script) {
     return result;
 }
 
+namespace {
+
+UpdateProgressDialog* shownProgressWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* progress = qobject_cast<UpdateProgressDialog*>(widget); progress && progress->isVisible())
+            return progress;
+    return nullptr;
+}
+
+} // namespace
+
 void DriveProgressWindowWhenShown(int* ticks) {
     QTimer::singleShot(0, [ticks] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* progress = qobject_cast<UpdateProgressDialog*>(widget);
-            if (!progress || !progress->isVisible())
-                continue;
-            while (progress->isVisible() && *ticks < 100) {
-                progress->advance();
-                ++*ticks;
-            }
+        UpdateProgressDialog* progress = shownProgressWindow();
+        if (!progress)
+            return;
+        // The merge runs on its own thread; the ticks begin once it is done, or the window closes at once.
+        auto* timer = progress->findChild<QTimer*>(QStringLiteral("progressTimer"));
+        if (!QTest::qWaitFor([&] { return !progress->isVisible() || timer->isActive(); }, 30000))
+            return;
+        while (progress->isVisible() && *ticks < 100) {
+            progress->advance();
+            ++*ticks;
+        }
+    });
+}
+
+void InterruptProgressWindowWhenShown(ProgressInterruption how) {
+    QTimer::singleShot(0, [how] {
+        UpdateProgressDialog* progress = shownProgressWindow();
+        if (!progress)
+            return;
+        switch (how) {
+        case ProgressInterruption::Cancel:
+            progress->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+            break;
+        case ProgressInterruption::Escape:
+            QTest::keyClick(progress, Qt::Key_Escape);
+            break;
+        case ProgressInterruption::Close:
+            progress->close();
+            break;
         }
     });
 }

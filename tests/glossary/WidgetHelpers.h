@@ -26,7 +26,14 @@ template <typename T> T* Child(const QObject* parent, const char* name) {
 // The value of a script run in the view's current page (in an isolated world; the page's own scripts are off).
 QVariant Evaluate(QWebEngineView* view, const QString& script);
 
-// Runs the progress window through its ticks as soon as it is up, instead of waiting five seconds; counts them.
+// Once the progress window is up and its merge done, runs it through its ticks instead of waiting five seconds, and
+// counts them: 51 after a merge that added its terms, 0 when the window closed at once.
 void DriveProgressWindowWhenShown(int* ticks);
+
+// The ways a user stops a merge from its progress window.
+enum class ProgressInterruption { Cancel, Escape, Close };
+
+// As soon as the progress window is up, stops its merge the given way.
+void InterruptProgressWindowWhenShown(ProgressInterruption how);
 
 } // namespace lumadex::test

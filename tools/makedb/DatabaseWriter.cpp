@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/Schema.h"
+#include "glossary/core/EntryIndex.h"
 
 #include <QFile>
 
@@ -106,6 +107,13 @@ bool carryMergedTerms(Database& db, const QString& oldPath) {
     }
 }
 
+// The search reads the index, never the pages: it is made once the file holds every term it will ship with.
+void indexEntries(Database& db) {
+    Transaction transaction(db);
+    lumadex::EntryIndex(db).rebuild();
+    transaction.commit();
+}
+
 } // namespace
 
 void WriteLearnDatabase(const QString& path, const std::vector<Card>& cards) {
@@ -132,6 +140,7 @@ void WriteGlossaryDatabase(const QString& path, const std::vector<Term>& terms, 
             std::fprintf(stderr, "makedb: could not read the terms merged into %s; the old file is kept as %s\n",
                          qPrintable(path), qPrintable(backup));
         }
+        indexEntries(db);
     } catch (const DbError& error) {
         fail(temporary, error);
     }

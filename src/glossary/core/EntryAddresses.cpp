@@ -34,9 +34,14 @@ bool isAllowedAddress(const QUrl& url, const QString& helpFolder) {
     if (!url.isValid())
         return false;
     const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("lumadex") || scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+    if (scheme == QLatin1String("lumadex") || isWebAddress(url))
         return true;
     return scheme == QLatin1String("file") && inside(url, helpFolder);
+}
+
+bool isWebAddress(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
 QUrl refusedPageAddress(const QUrl& refused) {

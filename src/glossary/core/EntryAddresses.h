@@ -19,10 +19,13 @@ inline constexpr const char* SearchEngineAddress = "https://duckduckgo.com/";
 // a pattern) opens the glossary's own full-text search for it.
 QUrl addressFromText(const QString& text);
 
-// What the web view may open: its own lumadex: pages, web pages (http, https) and the help pages inside
-// `helpFolder`. Everything else (javascript:, data:, other file: addresses...) is refused, since links come from
-// update files that anybody may have written.
+// What the web view may follow: its own lumadex: pages, web pages (http, https; they open in the user's browser) and
+// the help pages inside `helpFolder`. Everything else (javascript:, data:, other file: addresses...) is refused, since
+// links come from update files that anybody may have written.
 bool isAllowedAddress(const QUrl& url, const QString& helpFolder);
+
+// Whether the address is on the web (http, https): such pages open in the user's browser, never in the web view.
+bool isWebAddress(const QUrl& url);
 
 // The address of the refusal page for an address that was not opened.
 QUrl refusedPageAddress(const QUrl& refused);

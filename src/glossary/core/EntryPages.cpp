@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "glossary/core/EntryAddresses.h"
+#include "glossary/core/EntryIndex.h"
 #include "glossary/core/GeneratedPages.h"
 #include "glossary/core/PageText.h"
 #include "glossary/core/TermStore.h"
@@ -64,19 +65,15 @@ EntryReply cardPicture(const QUrl& url, const QString& id, const EntrySources& s
     return notFound(url);
 }
 
+// A search page lists at most this many entries: more would take the web view longer to show than anyone reads.
+constexpr int MostListedEntries = 1000;
+
 EntryReply searchResults(const QUrl& url, const EntrySources& sources) {
     const QString query = formValue(url, QStringLiteral("q"));
-    std::vector<GlossaryTerm> hits;
-    if (!query.simplified().isEmpty()) {
-        TermStore store(sources.glossary);
-        const std::vector<GlossaryTerm> terms = store.terms();
-        QHash<QString, QString> texts;
-        const QHash<QString, QByteArray> pages = store.pages();
-        for (auto page = pages.constBegin(); page != pages.constEnd(); ++page)
-            texts.insert(page.key(), plainTextOfPage(QString::fromUtf8(page.value())));
-        hits = searchEntries(terms, texts, query);
-    }
-    return html(searchPage(query, hits, sources.helpFolder));
+    EntryHits hits;
+    if (!query.simplified().isEmpty())
+        hits = findEntries(sources.glossary, query, MostListedEntries);
+    return html(searchPage(query, hits.terms, hits.more, sources.helpFolder));
 }
 
 } // namespace

@@ -61,14 +61,20 @@ QByteArray indexPage(const std::vector<GlossaryTerm>& terms, const QString& help
         .toUtf8();
 }
 
-QByteArray searchPage(const QString& query, const std::vector<GlossaryTerm>& hits, const QString& helpFolder) {
+QByteArray searchPage(const QString& query, const std::vector<GlossaryTerm>& hits, bool more,
+                      const QString& helpFolder) {
     QString body = QStringLiteral("<h1>Search the glossary</h1>\n<p>Find the entries whose text holds every word "
                                   "you type, in any letter case.</p>\n") +
                    searchForm(query);
     const QString words = query.simplified();
     if (!words.isEmpty()) {
         const QString quoted = QStringLiteral("&ldquo;%1&rdquo;").arg(words.toHtmlEscaped());
-        if (hits.empty())
+        if (more)
+            body += QStringLiteral("<p class=\"result\">More than %1 entries hold every word of %2. Add a word to find "
+                                   "fewer; the first %1:</p>\n")
+                        .arg(hits.size())
+                        .arg(quoted);
+        else if (hits.empty())
             body += QStringLiteral("<p class=\"result\">No entry holds every word of %1.</p>\n").arg(quoted);
         else if (hits.size() == 1)
             body += QStringLiteral("<p class=\"result\">One entry holds every word of %1:</p>\n").arg(quoted);
@@ -94,8 +100,9 @@ QByteArray refusedPage(const QString& address) {
                QStringLiteral("Address not opened"),
                QStringLiteral(
                    "<h1>Address not opened</h1>\n<p>Lumadex did not open <code>%1</code>.</p>\n"
-                   "<p>The glossary follows only its own pages, web pages (<code>http:</code> and "
-                   "<code>https:</code>) and the help pages that came with Lumadex. Other addresses, such as "
+                   "<p>The glossary shows only its own pages and the help pages that came with Lumadex; a link to a "
+                   "web page (<code>http:</code> or <code>https:</code>) opens in your browser. Other addresses, such "
+                   "as "
                    "<code>javascript:</code>, <code>data:</code> or other <code>file:</code> addresses, could run code "
                    "or read files on this computer, so they are not opened.</p>\n")
                        .arg(address.toHtmlEscaped()) +

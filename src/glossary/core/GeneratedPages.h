@@ -13,7 +13,9 @@ namespace lumadex {
 // The pages the lumadex: scheme writes itself, in the look of the entry pages (same stylesheet). A term is linked to
 // its entry only where the web view may follow the link (see isAllowedAddress, with the help pages in `helpFolder`).
 QByteArray indexPage(const std::vector<GlossaryTerm>& terms, const QString& helpFolder);
-QByteArray searchPage(const QString& query, const std::vector<GlossaryTerm>& hits, const QString& helpFolder);
+// The search page lists the hits it is given; `more` says that there were more than these.
+QByteArray searchPage(const QString& query, const std::vector<GlossaryTerm>& hits, bool more,
+                      const QString& helpFolder);
 QByteArray notFoundPage(const QString& address);
 QByteArray refusedPage(const QString& address);
 

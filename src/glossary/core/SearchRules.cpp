@@ -1,6 +1,10 @@
 #include "glossary/core/SearchRules.h"
 
+#include <QCollator>
+
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace lumadex {
 
@@ -91,6 +95,10 @@ bool substringMatches(const QString& key, const QString& searchText) {
     return KeyMatcher(SearchMode::Wildcard, searchText).matches(key);
 }
 
+QString entryQuery(SearchMode mode, const QString& searchText) {
+    return (mode == SearchMode::Wildcard ? stripWildcards(searchText) : searchText).trimmed();
+}
+
 QStringList matchingKeys(const QStringList& keys, SearchMode mode, const QString& searchText) {
     const KeyMatcher matcher(mode, searchText);
     QStringList found;
@@ -98,6 +106,28 @@ QStringList matchingKeys(const QStringList& keys, SearchMode mode, const QString
         if (matcher.matches(key))
             found << key;
     return found;
+}
+
+QLocale readingLocale() {
+    const QLocale user;
+    return user.language() == QLocale::C ? QLocale(QLocale::English) : user;
+}
+
+QStringList alphabetical(const QStringList& keys, const QLocale& locale) {
+    QCollator collator(locale);
+    collator.setNumericMode(true);
+    // Sort keys once per term: tens of thousands of terms sort several times faster than by comparing texts.
+    std::vector<std::pair<QCollatorSortKey, qsizetype>> order;
+    order.reserve(size_t(keys.size()));
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        order.emplace_back(collator.sortKey(keys[i]), i);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    QStringList sorted;
+    sorted.reserve(keys.size());
+    for (const auto& entry : order)
+        sorted << keys[entry.second];
+    return sorted;
 }
 
 QString lookUpLink(const std::vector<GlossaryTerm>& terms, const QString& text) {

@@ -55,7 +55,7 @@ TEST_F(EntryPagesTest, ServesPagesStylesheetPicturesAndGeneratedPagesWithTheirTy
         EXPECT_EQ(reply.found, c.found) << c.address;
         EXPECT_TRUE(reply.body.contains(c.contains)) << c.address << "\n" << reply.body.left(2000).constData();
         if (reply.mimeType == html) {
-            EXPECT_TRUE(reply.body.contains("script-src 'none'")) << c.address;
+            EXPECT_TRUE(reply.body.contains("default-src lumadex:; script-src 'none'")) << c.address;
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "glossary/core/SearchRules.h"
 
 #include "Fixtures.h"
+#include "GlossaryFixture.h"
 
 #include <QDir>
 
@@ -64,6 +65,32 @@ TEST(MatchingKeys, PrefixAndSubstringRulesKeepTableOrder) {
             << int(c.mode) << " '" << c.text << "'";
     EXPECT_TRUE(prefixMatches(QStringLiteral("Celtic Cross"), QStringLiteral("CELT")));
     EXPECT_FALSE(substringMatches(QStringLiteral("Celtic Cross"), QStringLiteral("cross ")));
+}
+
+TEST(EntryQuery, IsTheTrimmedTextAndForAWildcardSearchItsWordsWithoutAsterisks) {
+    const struct {
+        SearchMode mode;
+        const char* text;
+        const char* query;
+    } cases[] = {{SearchMode::Prefix, "  celtic ", "celtic"},
+                 {SearchMode::Prefix, "c*ross", "c*ross"},
+                 {SearchMode::Wildcard, "*moon*", "moon"},
+                 {SearchMode::Wildcard, " *full* moon ", "full moon"},
+                 {SearchMode::Wildcard, "*", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(entryQuery(c.mode, QString::fromUtf8(c.text)), QString::fromUtf8(c.query)) << c.text;
+}
+
+TEST(Alphabetical, ListsTermsAsAReaderLooksForThemWhateverTheSystemLocale) {
+    const QStringList keys{"Zodiac", "Éliphas Lévi", "apple", "Major Arcana", "Term 10",
+                           "Term 2", "Apple",        "eagle", "Major Arcana"};
+    const QStringList expected{"apple",        "Apple",  "eagle",   "Éliphas Lévi", "Major Arcana",
+                               "Major Arcana", "Term 2", "Term 10", "Zodiac"};
+    // The tests run in the C locale, which has no alphabet of its own.
+    EXPECT_EQ(alphabetical(keys), expected);
+    for (const QLocale& locale : {QLocale(QLocale::English), QLocale(QLocale::French), QLocale(QLocale::German)})
+        EXPECT_EQ(alphabetical(keys, locale), expected) << locale.name().toStdString();
+    EXPECT_EQ(alphabetical({}), QStringList());
 }
 
 TEST(LookUpLink, FirstKeyEqualIgnoringCaseElseTheTextItself) {
@@ -130,10 +157,30 @@ TEST(WebSearchUrl, SearchesWithinAWebSiteOrForTheTermAlone) {
 }
 
 TEST(PageText, TagsScriptsAndEntitiesLeaveOnlyReadableText) {
-    EXPECT_EQ(plainTextOfPage(QStringLiteral("<h1>Cups</h1>\n<p>Water&nbsp;&amp; feeling&#33; &#x41;&mdash;"
-                                             "<script>var x = 'hidden';</script><STYLE>p{}</STYLE></p>")),
-              QStringLiteral("Cups Water & feeling! A\u2014"));
-    EXPECT_EQ(plainTextOfPage(QStringLiteral("a &unknown; b")), QStringLiteral("a &unknown; b"));
+    const QString unclosedScripts = QStringLiteral("<script").repeated(20000);
+    const struct {
+        QString html;
+        QString text;
+    } cases[] = {
+        {"<h1>Cups</h1>\n<p>Water&nbsp;&amp; feeling&#33; &#x41;&mdash;<script>var x = 'hidden';</script>"
+         "<STYLE>p{}</STYLE></p>",
+         "Cups Water & feeling! A\u2014"},
+        {"a &unknown; b &amp no end &#0; &#x110000; &#99999999999999999999; &", "a &unknown; b &amp no end &#0; "
+                                                                                "&#x110000; &#99999999999999999999; &"},
+        {"<SCRIPT type=\"x\">hidden</ScRiPt >shown <style\n>hidden</style\t>too", "shown too"},
+        {"<scripts>kept</scripts> <stylesheet>kept</stylesheet>", "kept kept"},
+        // What a browser hides stays hidden: an unclosed script or style runs to the end of the page.
+        {"<p>visible</p><script>var hidden = 1; <p>hidden</p>", "visible"},
+        {"<p>visible</p><style>p { color: red }", "visible"},
+        {"before " + unclosedScripts + "<meta http-equiv=\"refresh\" content=\"0; url=lumadex:search?q=a\">after",
+         "before"},
+        // A "<" that no ">" follows is text.
+        {"1 < 2 and 3 <" + QStringLiteral("<a").repeated(20000),
+         "1 < 2 and 3 <" + QStringLiteral("<a").repeated(20000)},
+        {"a <b>bold</b> <!-- note --> z", "a bold z"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(plainTextOfPage(c.html), c.text) << c.html.left(200).toStdString();
 }
 
 TEST(PageText, FullTextSearchNeedsEveryWordInTermOrPage) {
@@ -156,8 +203,9 @@ TEST(PageText, FullTextSearchNeedsEveryWordInTermOrPage) {
 }
 
 TEST(PageText, PolicyAndBaseGoAheadOfEverythingButTheDoctype) {
-    const QByteArray policy = "<meta http-equiv=\"Content-Security-Policy\" content=\"script-src 'none'; "
-                              "object-src 'none'\"><base href=\"lumadex:/\">";
+    const QByteArray policy = "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src lumadex:; script-src "
+                              "'none'; object-src 'none'; style-src lumadex: 'unsafe-inline'; form-action lumadex:\">"
+                              "<base href=\"lumadex:/\">";
     const QByteArray withDoctype = prepareServedPage("  <!DOCTYPE html><script>x()</script>");
     EXPECT_TRUE(withDoctype.startsWith("  <!DOCTYPE html>" + policy)) << withDoctype.constData();
     EXPECT_TRUE(prepareServedPage("<script>x()</script><p>é</p>").startsWith(policy));

@@ -3,6 +3,7 @@
 #include "data/Schema.h"
 #include "glossary/core/UpdateMerge.h"
 
+#include "CraftedUpdates.h"
 #include "Fixtures.h"
 #include "GlossaryFixture.h"
 
@@ -157,6 +158,76 @@ TEST_F(UpdateMergeTest, PagesOfNewEntriesComeAlongAndKnownPagesStay) {
     // A glossary without a pages table takes the terms alone.
     test::ExecSql(file("plain.dll"), {TermsTable});
     EXPECT_EQ(mergeGlossaryUpdate(file("update.dll"), file("plain.dll")).added, 3);
+}
+
+// Files made to hurt the reader are refused before a row of them is read, with a reason the user can be told; the
+// plain ones beside them merge as ever.
+TEST_F(UpdateMergeTest, CraftedUpdateFilesAreRefusedWithTheirReasonAndChangeNothing) {
+    const struct {
+        const char* name;
+        Outcome outcome;
+        int added;
+        const char* reason;
+    } cases[] = {
+        {"plain.dll", Outcome::Merged, 3, ""},
+        {"unmarked.dll", Outcome::Merged, 1, ""},
+        {"unclosed-scripts.dll", Outcome::Merged, 1, ""},
+        {"wide-tarot.dll", Outcome::Refused, 0, "its tarot table has 2000 columns; an update file has at most 16"},
+        {"generated-huge-blob.dll", Outcome::Refused, 0, "its tarot table has computed columns"},
+        {"generated-slow-key.dll", Outcome::Refused, 0, "its tarot table has computed columns"},
+        {"generated-stored-names.dll", Outcome::Refused, 0, "its tarot table has computed columns"},
+        {"generated-page-body.dll", Outcome::Refused, 0, "its pages table has computed columns"},
+        {"virtual-tarot.dll", Outcome::Refused, 0, "its tarot table is not a plain table"},
+        {"view-tarot.dll", Outcome::Refused, 0, "its tarot table is not a plain table"},
+        {"damaged.dll", Outcome::Refused, 0, "it is damaged (database disk image is malformed)"},
+        {"oversized-link.dll", Outcome::Refused, 0, "it holds a value larger than 16 MB"},
+        {"oversized-page.dll", Outcome::Refused, 0, "it holds a value larger than 16 MB"},
+    };
+    ASSERT_EQ(std::size(cases), test::CraftedUpdates().size()) << "every crafted file has its case";
+    const QStringList pagesBefore = test::GlossaryPages(glossary);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempProgramFolder fresh;
+        const QString target = fresh.file(QStringLiteral("tarot.dll"));
+        QFile::copy(glossary, target);
+        const QString update = test::WriteCraftedUpdate(test::CraftedUpdateNamed(QLatin1String(c.name)), fresh.path());
+        const UpdateResult result = mergeGlossaryUpdate(update, target);
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_EQ(result.added, c.added);
+        if (c.outcome == Outcome::Refused) {
+            EXPECT_EQ(result.reason, QLatin1String(c.reason));
+            EXPECT_EQ(test::GlossaryRows(target), before);
+            EXPECT_EQ(test::GlossaryPages(target), pagesBefore);
+        }
+    }
+}
+
+TEST_F(UpdateMergeTest, ACancelledMergeLeavesNothingBehindAndProgressReachesTheEnd) {
+    test::ExecSql(file("big.dll"), {TermsTable, schema::PagesTable,
+                                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                    "INSERT INTO tarot SELECT 'Term ' || i, 'l:t' || i, 'astro' FROM n",
+                                    "INSERT INTO pages SELECT Link, 'page of ' || \"Key\" FROM tarot"});
+    for (const qint64 cancelAt : {qint64(0), qint64(256), qint64(2048), qint64(5888)}) {
+        SCOPED_TRACE(cancelAt);
+        qint64 last = -1;
+        MergeControl control;
+        control.progress = [&](qint64 done, qint64 total) {
+            EXPECT_EQ(total, 6000);
+            EXPECT_GE(done, last);
+            last = done;
+        };
+        control.cancelled = [&] { return last >= cancelAt; };
+        const UpdateResult result = mergeGlossaryUpdate(file("big.dll"), glossary, control);
+        EXPECT_EQ(result.outcome, Outcome::Cancelled);
+        EXPECT_EQ(result.added, 0);
+        EXPECT_EQ(test::GlossaryRows(glossary), before);
+        EXPECT_EQ(test::GlossaryPages(glossary), QStringList{"l:cups=old cups page"});
+    }
+    qint64 last = -1;
+    MergeControl control;
+    control.progress = [&](qint64 done, qint64) { last = done; };
+    EXPECT_EQ(mergeGlossaryUpdate(file("big.dll"), glossary, control).added, 3000);
+    EXPECT_EQ(last, 6000);
 }
 
 TEST_F(UpdateMergeTest, AHugeUpdateMergesCompletely) {
