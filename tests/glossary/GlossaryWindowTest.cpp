@@ -166,13 +166,13 @@ TEST_F(GlossaryWindowTest, ADamagedGlossaryFileIsSaidToBeDamagedAtOpening) {
         SCOPED_TRACE(c.name);
         test::InstallRecordingPlatform();
         c.damage();
-        navigation().openGlossary();
+        openGlossary();
         ASSERT_EQ(test::recorder().messages.size(), 1u);
         EXPECT_EQ(test::recorder().messages[0].text,
                   QStringLiteral("The Glossary File tarot.dll Is Damaged\rPlease Reinstall Software."));
         EXPECT_EQ(test::recorder().messages[0].icon, MsgIcon::Critical);
         EXPECT_TRUE(listed().isEmpty());
-        delete CurrentGlossaryWindow();
+        delete m_window.data();
         QDir(glossary).removeRecursively();
         QFile::remove(glossary);
     }
