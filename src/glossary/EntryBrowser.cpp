@@ -5,7 +5,8 @@
 #include "glossary/core/EntryAddresses.h"
 #include "glossary/core/GeneratedPages.h"
 #include "platform/HelpLinks.h"
-#include "platform/Platform.h"
+include "platform/Platform.h"
+#include "platform/Version.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,7 +22,7 @@ namespace lumadex {
 EntryBrowser::EntryBrowser(QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("entryBrowser"));
-    setWindowTitle(QStringLiteral("Lumadex v1.55"));
+    setWindowTitle(QLatin1String(ProgramTitle));
     buildControls();
 }
 

@@ -4,6 +4,7 @@
 #include "glossary/GlossaryWindow.h"
 #include "glossary/SearchPanel.h"
 #include "glossary/core/EntryAddresses.h"
+#include "platform/Version.h"
 #include "platform/ClickableLabel.h"
 #include "platform/HelpLinks.h"
 
@@ -106,7 +107,7 @@ TEST_F(GlossaryWindowTest, OpensWithEveryTermItsStartingLayoutAndTheHomePage) {
     ASSERT_NE(toolBar, nullptr);
     EXPECT_EQ(glossary->windowTitle(), QStringLiteral("Lumadex v1.65"));
     EXPECT_EQ(glossary->centralWidget()->size() + QSize(0, toolBar->height()), QSize(660, 472));
-    EXPECT_EQ(glossary->browser()->windowTitle(), QStringLiteral("Lumadex v1.55"));
+    EXPECT_EQ(glossary->browser()->windowTitle(), QLatin1String(ProgramTitle));
     EXPECT_EQ(listed(), test::AlphabeticalFixtureTerms());
     EXPECT_EQ(list()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Keywords"));
     EXPECT_TRUE(mode("exactMode")->isChecked());
