@@ -5,7 +5,7 @@
 #include "glossary/core/EntryAddresses.h"
 #include "glossary/core/GeneratedPages.h"
 #include "platform/HelpLinks.h"
-include "platform/Platform.h"
+#include "platform/Platform.h"
 #include "platform/Version.h"
 
 #include <QJsonArray>
