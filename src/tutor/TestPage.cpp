@@ -82,13 +82,14 @@ void TestPage::recordAnswer() {
     TestRun& test = m_session.test;
     if (test.isDescription()) {
         test.answerDescription(m_answerGroup->checkedId());
-        return;
+    } else {
+        std::vector<int> ticked;
+        for (int box = 0; box < m_boxesInUse; ++box)
+            if (m_keywordBoxes[size_t(box)]->isChecked())
+                ticked.push_back(box);
+        test.answerKeywords(ticked);
     }
-    std::vector<int> ticked;
-    for (int box = 0; box < m_boxesInUse; ++box)
-        if (m_keywordBoxes[size_t(box)]->isChecked())
-            ticked.push_back(box);
-    test.answerKeywords(ticked);
+    emit answerRecorded();
 }
 
 void TestPage::focusQuestionPicture() {

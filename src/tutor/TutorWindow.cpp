@@ -3,6 +3,7 @@
 #include "goals/GoalsTab.h"
 #include "platform/Platform.h"
 #include "platform/Version.h"
+#include "tutor/HistoryKeeper.h"
 #include "tutor/MemorizePage.h"
 #include "tutor/ResultsPage.h"
 #include "tutor/SettingsPage.h"
@@ -19,6 +20,7 @@ TutorWindow::TutorWindow(QWidget* parent)
     setObjectName(QStringLiteral("TutorWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QLatin1String(ProgramTitle) + QStringLiteral(" - Dudar Uzozi"));
+    m_history = new HistoryKeeper(m_session, this);
     buildControls();
     buildMenus();
     connectHandlers();
@@ -39,6 +41,7 @@ void TutorWindow::restoreAtOpening() {
     m_goalsPage->loadGoals();
     m_settingsPage->loadDefaults();
     m_startupOptions->restore();
+    m_history->open();
     for (int tab = Memorize; tab <= Results; ++tab)
         m_tabs->setTabEnabled(tab, false);
     m_startupOptions->goToTrayIfStartedThere();
@@ -58,6 +61,7 @@ void TutorWindow::connectPages() {
     connect(m_memorizePage, &MemorizePage::cardUnreadable, this, &TutorWindow::showSettingsPage);
     connect(m_testPage, &TestPage::questionStarting, this, [this] { m_tabs->setTabEnabled(Test, true); });
     connect(m_testPage, &TestPage::questionShown, this, [this] { m_tabs->setCurrentIndex(Test); });
+    connect(m_testPage, &TestPage::answerRecorded, m_history, &HistoryKeeper::recordLastAnswer);
     connect(m_testPage, &TestPage::testEnded, this, &TutorWindow::showResults);
     connect(m_testPage, &TestPage::testAbandoned, this, &TutorWindow::showSettingsPage);
 }

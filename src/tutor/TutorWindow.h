@@ -12,6 +12,7 @@ namespace lumadex {
 
 class ClickableLabel;
 class GoalsTab;
+class HistoryKeeper;
 class MemorizePage;
 class ResultsPage;
 class SettingsPage;
@@ -82,6 +83,7 @@ private:
     QAction* m_updateAction = nullptr;
     QAction* m_aboutAction = nullptr;
     StartupOptions* m_startupOptions = nullptr; // the start-up frame's rules and the tray icon
+    HistoryKeeper* m_history = nullptr;         // the learning history, written as the tests go
 };
 
 } // namespace lumadex

@@ -2,6 +2,9 @@
 
 #include "tutor/core/QuizDraws.h"
 
+#include <QStringList>
+
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -21,6 +24,11 @@ struct AnsweredQuestion {
     qint64 cardId = 0;
     bool reversed = false;
     int score = 0; // description: 1 right, 0 wrong; keywords: how many of the card's own keywords were ticked
+    // What was picked and what was right, as the question showed them. Description: the card whose meaning was
+    // picked (0 for none). Keywords: the keywords ticked, and the card's own keywords among the boxes.
+    qint64 pickedCardId = 0;
+    QStringList pickedKeywords;
+    QStringList rightKeywords;
 };
 
 // One test from its start to its report: which card each question asks, the draws that build it and the answers
@@ -58,9 +66,11 @@ public:
     // True once every card of the deck has been answered.
     bool isFinished() const { return m_answers.size() >= m_deckIds.size(); }
     const std::vector<AnsweredQuestion>& answers() const { return m_answers; }
+    // The score of a question answered wholly right: 1 in a description test, the level's keywords otherwise.
+    int fullScore() const { return isDescription() ? 1 : m_level.answers; }
 
 private:
-    void record(int score);
+    void record(AnsweredQuestion answer);
 
     TestOptions m_options;
     QuizLevel m_level;
@@ -70,7 +80,9 @@ private:
     int m_currentRow = -1;
     bool m_currentReversed = false;
     int m_correctOption = -1;
+    std::array<int, 7> m_optionRows{};
     std::vector<int> m_correctPositions;
+    QStringList m_keywordCaptions;
     int m_questionNumber = 0;
     bool m_awaitsAnswer = false;
     std::vector<AnsweredQuestion> m_answers;
