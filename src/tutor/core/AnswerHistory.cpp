@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace lumadex {
 
 namespace {
@@ -15,16 +17,28 @@ const char* const TestsTable = "CREATE TABLE tests (id INTEGER PRIMARY KEY, star
                                "kind INTEGER NOT NULL, level INTEGER NOT NULL, questions INTEGER NOT NULL, "
                                "per_question INTEGER NOT NULL, answered INTEGER NOT NULL DEFAULT 0, "
                                "points INTEGER NOT NULL DEFAULT 0)";
-const char* const AnswersTable = "CREATE TABLE answers (id INTEGER PRIMARY KEY, test INTEGER NOT NULL, "
-                                 "answered_at INTEGER NOT NULL, card INTEGER NOT NULL, reversed INTEGER NOT NULL, "
-                                 "kind INTEGER NOT NULL, level INTEGER NOT NULL, picked_card INTEGER, "
-                                 "picked_keywords TEXT NOT NULL, score INTEGER NOT NULL, right INTEGER NOT NULL)";
+const char* const AnswersTable =
+    "CREATE TABLE answers (id INTEGER PRIMARY KEY, test INTEGER NOT NULL, "
+    "answered_at INTEGER NOT NULL, card INTEGER NOT NULL, reversed INTEGER NOT NULL, "
+    "kind INTEGER NOT NULL, level INTEGER NOT NULL, picked_card INTEGER, "
+    "picked_keywords TEXT NOT NULL, score INTEGER NOT NULL, wholly_right INTEGER NOT NULL)";
+
+// Cards marked known or unknown on the memorize page.
+const char* const MarksTable = "CREATE TABLE marks (id INTEGER PRIMARY KEY, marked_at INTEGER NOT NULL, "
+                               "card INTEGER NOT NULL, known INTEGER NOT NULL)";
+// Each card's box and tallies as the answers and marks above leave them, kept up to date in the same
+// transaction, so that no reader needs to go through every answer.
+const char* const CardsTable =
+    "CREATE TABLE cards (card INTEGER PRIMARY KEY, box INTEGER NOT NULL, "
+    "reviewed_day INTEGER NOT NULL, answered INTEGER NOT NULL, right_answers INTEGER NOT NULL)";
 
 // Every column the program reads; preparing these fails on a table that lacks one.
 const char* const ColumnChecks[] = {
     "SELECT id, started, kind, level, questions, per_question, answered, points FROM tests LIMIT 0",
-    "SELECT id, test, answered_at, card, reversed, kind, level, picked_card, picked_keywords, score, right "
+    "SELECT id, test, answered_at, card, reversed, kind, level, picked_card, picked_keywords, score, wholly_right "
     "FROM answers LIMIT 0",
+    "SELECT id, marked_at, card, known FROM marks LIMIT 0",
+    "SELECT card, box, reviewed_day, answered, right_answers FROM cards LIMIT 0",
 };
 
 // The keywords ticked, one a line: a keyword never holds a line break of its own in learn.dll's lists.
@@ -77,7 +91,8 @@ void AnswerHistory::createTables() {
     Transaction transaction(m_db);
     m_db.exec(TestsTable);
     m_db.exec(AnswersTable);
-    m_db.exec("CREATE INDEX answers_by_card ON answers (card)");
+    m_db.exec(MarksTable);
+    m_db.exec(CardsTable);
     m_db.exec("PRAGMA user_version=1");
     transaction.commit();
 }
@@ -98,7 +113,7 @@ qint64 AnswerHistory::startTest(const QDateTime& started, const TestOptions& opt
 void AnswerHistory::recordAnswer(const HistoryAnswer& answer) {
     Transaction transaction(m_db);
     Statement insert(m_db, "INSERT INTO answers (test, answered_at, card, reversed, kind, level, picked_card, "
-                           "picked_keywords, score, right) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                           "picked_keywords, score, wholly_right) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     insert.bind(1, answer.testId).bind(2, answer.when.toMSecsSinceEpoch()).bind(3, answer.cardId);
     insert.bind(4, answer.reversed ? 1 : 0).bind(5, storedKind(answer.kind)).bind(6, answer.level);
     if (answer.pickedCardId != 0)
@@ -108,7 +123,49 @@ void AnswerHistory::recordAnswer(const HistoryAnswer& answer) {
     Statement tally(m_db, "UPDATE tests SET answered = answered + 1, points = points + ? WHERE id = ?");
     tally.bind(1, answer.score).bind(2, answer.testId);
     tally.run();
+    updateCard(answer.cardId, answer.right, answer.when.date(), 1);
     transaction.commit();
+}
+
+void AnswerHistory::markCard(qint64 cardId, bool known, const QDateTime& when) {
+    Transaction transaction(m_db);
+    Statement insert(m_db, "INSERT INTO marks (marked_at, card, known) VALUES (?, ?, ?)");
+    insert.bind(1, when.toMSecsSinceEpoch()).bind(2, cardId).bind(3, known ? 1 : 0);
+    insert.run();
+    updateCard(cardId, known, when.date(), 0);
+    transaction.commit();
+}
+
+// One step of the card's box by the Leitner rule; `answered` is 1 for a test's answer, 0 for a mark.
+void AnswerHistory::updateCard(qint64 cardId, bool right, const QDate& day, int answered) {
+    Statement read(m_db, "SELECT box, answered, right_answers FROM cards WHERE card = ?");
+    read.bind(1, cardId);
+    CardMastery card;
+    if (read.next()) {
+        card.box = int(read.integer(0));
+        card.answered = int(read.integer(1));
+        card.right = int(read.integer(2));
+    }
+    Statement write(m_db, "INSERT OR REPLACE INTO cards (card, box, reviewed_day, answered, right_answers) "
+                          "VALUES (?, ?, ?, ?, ?)");
+    write.bind(1, cardId).bind(2, nextBox(card.box, right)).bind(3, day.toJulianDay());
+    write.bind(4, card.answered + answered).bind(5, card.right + (answered > 0 && right ? 1 : 0));
+    write.run();
+}
+
+MasteryMap AnswerHistory::mastery() {
+    Statement query(m_db, "SELECT card, box, reviewed_day, answered, right_answers FROM cards");
+    MasteryMap cards;
+    while (query.next()) {
+        CardMastery card;
+        card.cardId = query.integer(0);
+        card.box = std::clamp(int(query.integer(1)), FirstBox, LastBox);
+        card.lastReviewed = QDate::fromJulianDay(query.integer(2));
+        card.answered = int(query.integer(3));
+        card.right = int(query.integer(4));
+        cards.insert(card.cardId, card);
+    }
+    return cards;
 }
 
 int AnswerHistory::answerCount() {
@@ -118,7 +175,7 @@ int AnswerHistory::answerCount() {
 
 std::vector<HistoryAnswer> AnswerHistory::answers() {
     Statement query(m_db, "SELECT test, answered_at, card, reversed, kind, level, picked_card, picked_keywords, "
-                          "score, right FROM answers ORDER BY id");
+                          "score, wholly_right FROM answers ORDER BY id");
     std::vector<HistoryAnswer> answers;
     while (query.next()) {
         HistoryAnswer answer;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Database.h"
+#include "tutor/core/Mastery.h"
 #include "tutor/core/TestRun.h"
 
 #include <QDateTime>
@@ -54,20 +55,25 @@ public:
 
     // A new test, before its first answer: its key for recordAnswer().
     qint64 startTest(const QDateTime& started, const TestOptions& options, int questions);
-    // Adds one answer to its test. Throws DbError when the file cannot take it.
+    // Adds one answer to its test, and moves the card's box by it. Throws DbError when the file cannot take it.
     void recordAnswer(const HistoryAnswer& answer);
+    // The user says a card is known (up one box, as a right answer) or not (back to the first box).
+    void markCard(qint64 cardId, bool known, const QDateTime& when);
 
     int answerCount();
     // Every answer, in the order given.
     std::vector<HistoryAnswer> answers();
     // Every test that has at least one answer, oldest first.
     std::vector<TestScore> testScores();
+    // Every card answered or marked, by its ID.
+    MasteryMap mastery();
 
 private:
     void checkIntegrity();
     qint64 storedVersion();
     void createTables();
     void checkTables();
+    void updateCard(qint64 cardId, bool right, const QDate& day, int answered);
 
     Database m_db;
 };

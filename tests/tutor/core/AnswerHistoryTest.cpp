@@ -115,7 +115,7 @@ TEST_F(History, AKilledProgramLosesOnlyTheAnswerItWasWriting) {
             Database sixth(path());
             Transaction transaction(sixth);
             sixth.exec("INSERT INTO answers (test, answered_at, card, reversed, kind, level, picked_keywords, score, "
-                       "right) VALUES (1, 0, 6, 0, 0, 0, '', 1, 1)");
+                       "wholly_right) VALUES (1, 0, 6, 0, 0, 0, '', 1, 1)");
             std::raise(SIGKILL);
         },
         ::testing::KilledBySignal(SIGKILL), "");
@@ -199,10 +199,11 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const QString& path) {
                         writeHistory(path);
                         // Enough answers for many pages, one of which is then overwritten.
-                        test::ExecSql(path, {"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                                             "WHERE i < 2000) INSERT INTO answers (test, answered_at, card, reversed, "
-                                             "kind, level, picked_keywords, score, right) SELECT 1, i, i % 78, 0, 1, "
-                                             "2, printf('keyword %d', i), 1, 0 FROM n"});
+                        test::ExecSql(path,
+                                      {"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                       "WHERE i < 2000) INSERT INTO answers (test, answered_at, card, reversed, "
+                                       "kind, level, picked_keywords, score, wholly_right) SELECT 1, i, i % 78, 0, 1, "
+                                       "2, printf('keyword %d', i), 1, 0 FROM n"});
                         const qint64 size = QFileInfo(path).size();
                         overwrite(path, size / 2, QByteArray(4096, '\x5a'));
                     }}),
