@@ -39,7 +39,7 @@ void TestPage::connectHandlers() {
 void TestPage::startTest(const TestOptions& options) {
     const bool description = options.kind == TestKind::Description;
     m_answerPanels->setCurrentWidget(description ? m_descriptionPanel : m_keywordPanel);
-    m_session.test = TestRun(options, cardIds(m_session.deck), platform().clockSeed());
+    m_session.test = TestRun(options, cardIds(m_session.deck), platform().clockSeed(), m_session.studied);
     m_boxesInUse = 0;
     m_keywords.reset();
     m_reversedLabel->clear();

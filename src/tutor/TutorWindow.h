@@ -58,6 +58,8 @@ private:
     void startTestFromSettings();
     void startTestFromMemorizePage();
     void showResults();
+    void practiseCards(const QList<qint64>& cardIds);
+    void showVerdict();
     void backToLauncher();
     void showAbout();
 

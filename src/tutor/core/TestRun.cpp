@@ -4,25 +4,30 @@
 
 namespace lumadex {
 
-TestRun::TestRun(const TestOptions& options, std::vector<qint64> deckIds, std::uint32_t seed)
+TestRun::TestRun(const TestOptions& options, std::vector<qint64> deckIds, std::uint32_t seed,
+                 const std::vector<qint64>& askIds)
     : m_options(options)
     , m_level(levelFor(options.difficulty))
     , m_deckIds(std::move(deckIds)) {
     m_random.seed(seed);
+    for (qint64 id : m_deckIds)
+        if (askIds.empty() || std::find(askIds.begin(), askIds.end(), id) != askIds.end())
+            m_questionIds.push_back(id);
 }
 
 bool TestRun::drawNextCard() {
-    const int row = drawQuestionRow(m_random, m_deckIds, m_askedIds);
-    if (row < 0)
+    const int question = drawQuestionRow(m_random, m_questionIds, m_askedIds);
+    if (question < 0)
         return false;
-    m_currentRow = row;
+    const qint64 id = m_questionIds[size_t(question)];
+    m_currentRow = int(std::find(m_deckIds.begin(), m_deckIds.end(), id) - m_deckIds.begin());
     m_currentReversed = false;
-    m_askedIds.push_back(m_deckIds[size_t(row)]);
+    m_askedIds.push_back(id);
     return true;
 }
 
 std::optional<DescriptionDraw> TestRun::drawDescription() {
-    auto draw = drawDescriptionQuestion(m_random, m_level, m_currentRow, deckSize(), m_options.mayReverse);
+    auto draw = drawDescriptionQuestion(m_random, m_level, m_currentRow, int(m_deckIds.size()), m_options.mayReverse);
     if (draw) {
         m_currentReversed = draw->reversed;
         m_correctOption = draw->correctOption;

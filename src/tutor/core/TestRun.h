@@ -32,16 +32,19 @@ struct AnsweredQuestion {
 };
 
 // One test from its start to its report: which card each question asks, the draws that build it and the answers
-// given, in asking order. Every card of the deck is asked once.
+// given, in asking order. Every card of the deck is asked once, or each of the cards to ask when they are given;
+// the wrong meanings come from the whole deck either way.
 class TestRun {
 public:
     TestRun() = default;
-    TestRun(const TestOptions& options, std::vector<qint64> deckIds, std::uint32_t seed);
+    TestRun(const TestOptions& options, std::vector<qint64> deckIds, std::uint32_t seed,
+            const std::vector<qint64>& askIds = {});
 
     const TestOptions& options() const { return m_options; }
     bool isDescription() const { return m_options.kind == TestKind::Description; }
     const QuizLevel& level() const { return m_level; }
-    int deckSize() const { return int(m_deckIds.size()); }
+    // The number of cards the test asks.
+    int deckSize() const { return int(m_questionIds.size()); }
 
     // Draws the card of the next question among the cards not asked yet; false when none is left.
     bool drawNextCard();
@@ -63,8 +66,8 @@ public:
     void answerDescription(int chosenOption);
     void answerKeywords(const std::vector<int>& tickedBoxes);
 
-    // True once every card of the deck has been answered.
-    bool isFinished() const { return m_answers.size() >= m_deckIds.size(); }
+    // True once every card to ask has been answered.
+    bool isFinished() const { return m_answers.size() >= m_questionIds.size(); }
     const std::vector<AnsweredQuestion>& answers() const { return m_answers; }
     // The score of a question answered wholly right: 1 in a description test, the level's keywords otherwise.
     int fullScore() const { return isDescription() ? 1 : m_level.answers; }
@@ -75,6 +78,7 @@ private:
     TestOptions m_options;
     QuizLevel m_level;
     std::vector<qint64> m_deckIds;
+    std::vector<qint64> m_questionIds; // the cards to ask, in deck order
     QuizRandom m_random;
     std::vector<qint64> m_askedIds;
     int m_currentRow = -1;

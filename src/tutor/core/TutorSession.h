@@ -14,6 +14,7 @@ namespace lumadex {
 struct TutorSession {
     std::optional<CardStore> store; // open once a deck has been chosen
     std::vector<Card> deck;         // the chosen cards in ID order
+    std::vector<qint64> studied;    // the cards memorized and asked; the whole deck when empty
     TestRun test;
     std::optional<AnswerHistory> history; // the user's answers; none when it cannot be kept
 };

@@ -159,4 +159,28 @@ TEST(TestRun, TooSmallADeckForTheLevelGivesNoDescriptionQuestion) {
     EXPECT_FALSE(test.drawDescription());
 }
 
+// Practising mistakes: only the given cards are asked, and the wrong meanings still come from the whole deck, so
+// two cards make an Advanced test of seven meanings.
+TEST(TestRun, GivenCardsToAskOnlyThoseAreAskedWithWrongMeaningsFromTheWholeDeck) {
+    const std::vector<qint64> deck = deckOf(10);
+    const std::vector<qint64> ask{deck[7], deck[2], 999}; // 999 is no card of the deck
+    for (std::uint32_t seed = 1; seed <= 50; ++seed) {
+        TestRun test({TestKind::Description, 2, true}, deck, seed, ask);
+        EXPECT_EQ(test.deckSize(), 2);
+        QSet<qint64> asked;
+        while (test.drawNextCard()) {
+            asked.insert(test.currentCardId());
+            ASSERT_EQ(deck[size_t(test.currentRow())], test.currentCardId());
+            const auto draw = test.drawDescription();
+            ASSERT_TRUE(draw) << "seed " << seed;
+            for (int row : draw->rows)
+                EXPECT_LT(row, int(deck.size()));
+            test.showQuestion();
+            test.answerDescription(draw->correctOption);
+        }
+        EXPECT_TRUE(test.isFinished());
+        EXPECT_EQ(asked, (QSet<qint64>{deck[7], deck[2]})) << "seed " << seed;
+    }
+}
+
 } // namespace
