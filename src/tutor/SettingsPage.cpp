@@ -76,6 +76,7 @@ void SettingsPage::saveDefaults() {
     SaveSetting(QStringLiteral("Difficulty"), QString::number(difficulty()));
     SaveSetting(QStringLiteral("RunAtSysTray"),
                 m_startInTray->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+    saveReviewOptions();
 }
 
 TestOptions SettingsPage::testOptions() const {

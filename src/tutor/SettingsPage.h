@@ -51,6 +51,7 @@ private:
     QWidget* buildReviewOptions();
     void connectHandlers();
     void loadReviewOptions();
+    void saveReviewOptions();
     void storeShowRightAnswer();
     bool chooseStudiedCards();
 
@@ -77,6 +78,7 @@ private:
     QCheckBox* m_reversed = nullptr;
     std::array<QRadioButton*, 2> m_testTypes{}; // Description, Keywords
     std::array<QRadioButton*, 3> m_levels{};    // Beginner, Intermediate, Advanced
+    QCheckBox* m_dueOnly = nullptr;
     QCheckBox* m_showRightAnswer = nullptr;
     QPushButton* m_memorizeButton = nullptr;
     QPushButton* m_testButton = nullptr;

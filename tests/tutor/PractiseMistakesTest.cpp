@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QTextBrowser>
 
+#include <ostream>
+
 using namespace lumadex;
 
 namespace {
@@ -65,6 +67,10 @@ struct PractiseCase {
     bool description;
     int difficulty;
 };
+
+void PrintTo(const PractiseCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PractisingMistakes : public Mistakes, public ::testing::WithParamInterface<PractiseCase> {};
 

@@ -38,6 +38,15 @@ std::vector<qint64> dueCards(const std::vector<qint64>& ids, const MasteryMap& m
     return due;
 }
 
+QString masteryText(const CardMastery* card, const QDate& today, const QLocale& locale) {
+    if (!card || !card->lastReviewed.isValid())
+        return QStringLiteral("Not reviewed yet");
+    const QString box = QStringLiteral("Box %1 of %2, due for review ").arg(card->box).arg(LastBox);
+    if (isDue(*card, today))
+        return box + QStringLiteral("now");
+    return box + QStringLiteral("on ") + locale.toString(dueDate(card->box, card->lastReviewed), QLocale::ShortFormat);
+}
+
 namespace {
 
 // Smaller is weaker: the box, then never reviewed after reviewed, then the share of right answers.

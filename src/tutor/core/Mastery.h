@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QHash>
+#include <QLocale>
+#include <QString>
 
 #include <vector>
 
@@ -35,6 +37,10 @@ using MasteryMap = QHash<qint64, CardMastery>;
 bool isDue(const CardMastery& card, const QDate& today);
 // The cards of `ids` due on `today`, in the order given; a card the map lacks has never been reviewed.
 std::vector<qint64> dueCards(const std::vector<qint64>& ids, const MasteryMap& mastery, const QDate& today);
+
+// Where a card stands, in a few words: "Box 3 of 5, due for review on 19/06/2026", "... due for review now", or
+// "Not reviewed yet" for a card the map lacks (null).
+QString masteryText(const CardMastery* card, const QDate& today, const QLocale& locale);
 
 // The cards of `ids`, weakest first: the lowest box first (a card never reviewed stands in the first box, after
 // the reviewed ones), then the smallest share of right answers, then the order given.

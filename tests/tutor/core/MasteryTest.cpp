@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace lumadex;
 
 namespace {
@@ -24,6 +26,10 @@ struct LeitnerCase {
     const char* answers;
     int box;
 };
+
+void PrintTo(const LeitnerCase& c, std::ostream* out) {
+    *out << '"' << c.answers << '"';
+}
 
 class Leitner : public ::testing::TestWithParam<LeitnerCase> {};
 
@@ -49,6 +55,10 @@ struct DueCase {
     QDate today;
     bool due;
 };
+
+void PrintTo(const DueCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DueRule : public ::testing::TestWithParam<DueCase> {};
 
@@ -79,6 +89,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 CardMastery card(qint64 id, int box, int answered, int right, QDate reviewed = QDate(2026, 6, 1)) {
     return {id, box, reviewed, answered, right};
+}
+
+TEST(Mastery, TheTextSaysTheBoxAndWhenTheCardIsDue) {
+    const QLocale locale(QLocale::English, QLocale::UnitedKingdom);
+    const CardMastery resting = card(1, 3, 2, 2, QDate(2026, 6, 14));
+    EXPECT_EQ(masteryText(&resting, QDate(2026, 6, 15), locale),
+              QStringLiteral("Box 3 of 5, due for review on 18/06/2026"));
+    EXPECT_EQ(masteryText(&resting, QDate(2026, 6, 18), locale), QStringLiteral("Box 3 of 5, due for review now"));
+    EXPECT_EQ(masteryText(nullptr, QDate(2026, 6, 15), locale), QStringLiteral("Not reviewed yet"));
 }
 
 TEST(Mastery, TheDueDeckKeepsTheDeckOrderAndTakesCardsNeverReviewed) {

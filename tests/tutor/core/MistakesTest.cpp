@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 
 using namespace lumadex;
 
@@ -102,6 +103,10 @@ struct VerdictCase {
     const char* startsWith;
     bool namesTheRightAnswer;
 };
+
+void PrintTo(const VerdictCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Verdict : public ::testing::TestWithParam<VerdictCase> {};
 
