@@ -25,6 +25,7 @@ TutorWindow::TutorWindow(QWidget* parent)
     buildMenus();
     connectHandlers();
     connectPages();
+    connectLearning();
     resize(1000, 720);
     m_startupOptions = new StartupOptions(this, m_settingsPage->startupControls());
     restoreAtOpening();
@@ -61,9 +62,6 @@ void TutorWindow::connectPages() {
     connect(m_memorizePage, &MemorizePage::cardUnreadable, this, &TutorWindow::showSettingsPage);
     connect(m_testPage, &TestPage::questionStarting, this, [this] { m_tabs->setTabEnabled(Test, true); });
     connect(m_testPage, &TestPage::questionShown, this, [this] { m_tabs->setCurrentIndex(Test); });
-    connect(m_testPage, &TestPage::answerRecorded, m_history, &HistoryKeeper::recordLastAnswer);
-    connect(m_testPage, &TestPage::answerRecorded, this, &TutorWindow::showVerdict);
-    connect(m_resultsPage, &ResultsPage::practiseRequested, this, &TutorWindow::practiseCards);
     connect(m_testPage, &TestPage::testEnded, this, &TutorWindow::showResults);
     connect(m_testPage, &TestPage::testAbandoned, this, &TutorWindow::showSettingsPage);
 }

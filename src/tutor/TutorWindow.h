@@ -14,6 +14,7 @@ class ClickableLabel;
 class GoalsTab;
 class HistoryKeeper;
 class MemorizePage;
+class ProgressPage;
 class ResultsPage;
 class SettingsPage;
 class StartupOptions;
@@ -42,13 +43,14 @@ protected:
 
 private:
     // The tab pages in the order of their tabs.
-    enum Tab { Goals, Settings, Memorize, Test, Results };
+    enum Tab { Goals, Settings, Memorize, Test, Results, Progress };
 
     void buildControls();
     QWidget* buildBottomStrip();
     void buildMenus();
     void connectHandlers();
     void connectPages();
+    void connectLearning();
     void restoreAtOpening();
 
     void enterTab(int tab);
@@ -71,6 +73,7 @@ private:
     MemorizePage* m_memorizePage = nullptr;
     TestPage* m_testPage = nullptr;
     ResultsPage* m_resultsPage = nullptr;
+    ProgressPage* m_progressPage = nullptr;
     ClickableLabel* m_homePageLink = nullptr;
     ClickableLabel* m_coBrandLink = nullptr;
     ClickableLabel* m_fullBrandLink = nullptr;

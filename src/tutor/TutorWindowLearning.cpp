@@ -1,7 +1,11 @@
-// What the tutor window does with the learner's answers: the verdict after each one, and practising mistakes.
+// What the tutor window does with the learner's answers: the history, the verdict after each one, practising
+// mistakes and the progress drawn.
 #include "tutor/TutorWindow.h"
 
 #include "platform/Platform.h"
+#include "tutor/HistoryKeeper.h"
+#include "tutor/ProgressPage.h"
+#include "tutor/ResultsPage.h"
 #include "tutor/SettingsPage.h"
 #include "tutor/TestPage.h"
 #include "tutor/core/Mistakes.h"
@@ -9,6 +13,18 @@
 #include <QTabWidget>
 
 namespace lumadex {
+
+void TutorWindow::connectLearning() {
+    // The history first: the answer is on the disk before anything is said about it.
+    connect(m_testPage, &TestPage::answerRecorded, m_history, &HistoryKeeper::recordLastAnswer);
+    connect(m_testPage, &TestPage::answerRecorded, this, &TutorWindow::showVerdict);
+    connect(m_testPage, &TestPage::testEnded, m_progressPage, &ProgressPage::refresh);
+    connect(m_resultsPage, &ResultsPage::practiseRequested, this, &TutorWindow::practiseCards);
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == Progress)
+            m_progressPage->refresh();
+    });
+}
 
 void TutorWindow::showVerdict() {
     const TestRun& test = m_session.test;
