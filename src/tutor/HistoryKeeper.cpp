@@ -58,9 +58,12 @@ void HistoryKeeper::recordLastAnswer() {
     answer.score = given.score;
     answer.right = given.score >= test.fullScore();
     try {
-        // A test's first answer starts its row: a test left before any answer leaves nothing behind.
-        if (test.answers().size() == 1)
+        // A test's first answer starts its row: a test left before any answer leaves nothing behind. A row that
+        // could not be started is tried again at the next answer rather than borrowing the last test's.
+        if (test.answers().size() == 1 || m_testId == 0) {
+            m_testId = 0;
             m_testId = m_session.history->startTest(answer.when, test.options(), test.deckSize());
+        }
         answer.testId = m_testId;
         m_session.history->recordAnswer(answer);
     } catch (const DbError& error) {

@@ -1,6 +1,7 @@
 // The learning history as the tutor window keeps it: written answer by answer, kept across openings, and a
 // damaged file set aside without stopping the tutor.
 #include "QtPrinting.h"
+#include "SmallFilesystem.h"
 #include "TestPlatform.h"
 #include "TutorFixture.h"
 #include "tutor/AnswerOption.h"
@@ -129,6 +130,23 @@ TEST_F(LearningHistory, AHistoryThatCannotBeKeptIsSaidAndTestsRunAsBefore) {
     test::recorder().messages.clear();
     takeShortTest();
     EXPECT_EQ(test::recorder().messageTexts(), QStringList{QStringLiteral("Test Complete")});
+}
+
+TEST_F(LearningHistory, AnswersTheDiskCannotTakeAreSaidOnceAndTheTestGoesOn) {
+    test::SmallFilesystem disk("256k");
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNotMounted();
+    qputenv("XDG_DATA_HOME", disk.path().toUtf8());
+    openWindow();
+    ASSERT_TRUE(test::recorder().messages.empty());
+    ASSERT_TRUE(disk.fill());
+    takeShortTest();
+    ASSERT_EQ(test::recorder().messages.size(), 2u) << test::recorder().messageTexts().join("/").toStdString();
+    EXPECT_TRUE(test::recorder().messages[0].text.startsWith(
+        QStringLiteral("Your answer could not be added to your learning history.\r")))
+        << test::recorder().messages[0].text.toStdString();
+    EXPECT_EQ(test::recorder().messages[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(test::recorder().messages[1].text, QStringLiteral("Test Complete"));
 }
 
 } // namespace
