@@ -2,6 +2,7 @@
 #include "goals/GoalsTab.h"
 
 #include "goals/GoalDatePicker.h"
+#include "goals/GoalProgressBars.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -108,6 +109,7 @@ void GoalsTab::buildControls() {
     m_progressInfo->setWordWrap(true);
     m_progressInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_progressInfo->setStyleSheet(QStringLiteral("QLabel { color: palette(link); font-weight: bold; }"));
+    m_progressBars = new GoalProgressBars;
 }
 
 void GoalsTab::buildLayout() {
@@ -159,7 +161,10 @@ void GoalsTab::buildLayout() {
     timer->addWidget(caption(QStringLiteral("Select  Achieved Percentage Of Goal"), m_achievedPercent), 2, 0, 1, 2);
     timer->addWidget(m_achievedPercent, 3, 0, Qt::AlignLeft);
     timer->setRowMinimumHeight(4, 6);
-    timer->addWidget(m_progressInfo, 5, 0, 1, 2);
+    auto* progress = new QHBoxLayout;
+    progress->addWidget(m_progressInfo, 1);
+    progress->addWidget(m_progressBars, 0, Qt::AlignTop);
+    timer->addLayout(progress, 5, 0, 1, 2);
     timer->setRowStretch(5, 1);
     auto* commands = new QHBoxLayout;
     commands->addWidget(m_newGoalButton);

@@ -19,6 +19,7 @@ class QTreeWidgetItem;
 namespace lumadex {
 
 class GoalDatePicker;
+class GoalProgressBars;
 enum class MsgIcon;
 
 // The "My Personal Goals" page, first tab of the tutor window: lists the current or achieved goals, edits
@@ -82,6 +83,7 @@ private:
     QLabel* m_daysRemaining = nullptr;
     QComboBox* m_achievedPercent = nullptr;
     QLabel* m_progressInfo = nullptr;
+    GoalProgressBars* m_progressBars = nullptr; // beside the text: expected and achieved, drawn
 };
 
 } // namespace lumadex

@@ -2,6 +2,8 @@
 #include "goals/GoalsTab.h"
 
 #include "goals/GoalDatePicker.h"
+#include "goals/GoalProgressBars.h"
+#include "goals/core/GoalBars.h"
 #include "goals/core/GoalDates.h"
 #include "goals/core/GoalMessages.h"
 #include "goals/core/GoalProgress.h"
@@ -89,6 +91,8 @@ void GoalsTab::showProgress() {
                      m_achievedPercent->isEnabledTo(this), QLocale::system());
     m_progressInfo->setText(progress.info);
     m_daysRemaining->setText(progress.daysRemaining);
+    m_progressBars->setBars(
+        goalBarPair(m_startDate->date(), m_endDate->date(), platform().today(), m_achievedPercent->currentIndex()));
 }
 
 void GoalsTab::showDayCount() {
@@ -101,6 +105,7 @@ void GoalsTab::clearEditor() {
     m_totalDays->clear();
     m_daysRemaining->clear();
     m_progressInfo->clear();
+    m_progressBars->setBars({});
     m_achievedPercent->setCurrentIndex(0);
 }
 

@@ -5,6 +5,8 @@
 #include "tutor/core/Deck.h"
 #include "tutor/core/TutorSession.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -66,6 +68,7 @@ void MemorizePage::buildControls() {
     m_previousButton = button(QStringLiteral("previousButton"), QStringLiteral("<< Previous"));
     m_nextButton = button(QStringLiteral("nextButton"), QStringLiteral("Next >>"));
     m_testButton = button(QStringLiteral("testButton"), QStringLiteral("Test Me"));
+    buildReviewControls();
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(heading(QStringLiteral("uprightMeaningHeading"), QStringLiteral("Card Meaning :")));
@@ -87,12 +90,17 @@ void MemorizePage::buildControls() {
     auto* commands = new QHBoxLayout;
     commands->addWidget(m_previousButton);
     commands->addWidget(m_nextButton);
+    commands->addSpacing(12);
+    commands->addWidget(m_weakestFirst);
     commands->addStretch(1);
+    commands->addWidget(m_knownButton);
+    commands->addWidget(m_unknownButton);
+    commands->addSpacing(12);
     commands->addWidget(m_testButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 12);
-    layout->addWidget(m_cardName);
+    layout->addLayout(buildHeader());
     layout->addLayout(card, 1);
     layout->addLayout(commands);
 }
@@ -103,6 +111,7 @@ void MemorizePage::connectHandlers() {
     connect(m_testButton, &QPushButton::clicked, this, &MemorizePage::testRequested);
     // The turned copy is made at the box's size; a new size needs a new copy.
     connect(m_reversedPicture, &PictureBox::resized, this, &MemorizePage::showTurnedPicture);
+    connectReviewControls();
 }
 
 void MemorizePage::setNextEnabled(bool enabled) {
@@ -110,14 +119,16 @@ void MemorizePage::setNextEnabled(bool enabled) {
 }
 
 void MemorizePage::showFirstCard() {
+    arrangeCards();
     m_position = 0;
     showCard();
 }
 
 void MemorizePage::showCard() {
-    if (!m_session.store || m_position >= int(m_session.deck.size()))
+    if (!m_session.store || m_position >= int(m_order.size()))
         return; // no deck chosen yet
-    const Card& card = m_session.deck[size_t(m_position)];
+    const Card& card = shownCard();
+    showReviewState();
     try {
         m_cardName->setText(card.name);
         m_uprightPicture->setPicture(m_session.store->picture(card.id));
@@ -138,7 +149,7 @@ void MemorizePage::showTurnedPicture() {
 
 void MemorizePage::showNextCard() {
     m_previousButton->setEnabled(true);
-    if (m_position + 1 < int(m_session.deck.size())) {
+    if (m_position + 1 < int(m_order.size())) {
         ++m_position;
         showCard();
     } else {

@@ -1,18 +1,26 @@
 #pragma once
 
+#include "tutor/core/Mastery.h"
+
 #include <QWidget>
 
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace lumadex {
 
+struct Card;
 class PictureBox;
 struct TutorSession;
 
 // The Memorize Cards page: one card of the deck at a time, upright and turned, with both meanings and its
-// keywords, paged in deck order. The page keeps its own place in the deck.
+// keywords, paged in deck order or weakest first. The page keeps its own place in the deck; the user can jump
+// to any card and mark it known or unknown.
 class MemorizePage : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +32,10 @@ public:
     void showNextCard();
     void showPreviousCard();
     void setNextEnabled(bool enabled);
+    // Jumps to the card at `position` of the page's order (as the card picker lists it).
+    void showCardAt(int position);
+    // Moves the card shown up a box (known) or back to the first (unknown) in the learning history.
+    void markCard(bool known);
 
 signals:
     void testRequested();
@@ -31,12 +43,20 @@ signals:
 
 private:
     void buildControls();
+    QLayout* buildHeader();
+    void buildReviewControls();
     void connectHandlers();
+    void connectReviewControls();
     void showCard();
     void showTurnedPicture();
+    void arrangeCards();
+    void showReviewState();
+    const Card& shownCard() const;
 
     TutorSession& m_session;
-    int m_position = 0; // the card shown, as an index into the deck
+    std::vector<int> m_order; // the deck rows of the cards to memorize, in the order they are paged
+    MasteryMap m_masteryMap;  // the history's boxes as the page was entered, with the marks made since
+    int m_position = 0;       // the card shown, as an index into that order
 
     QLabel* m_cardName = nullptr;
     PictureBox* m_uprightPicture = nullptr;
@@ -47,6 +67,12 @@ private:
     QPushButton* m_previousButton = nullptr;
     QPushButton* m_nextButton = nullptr;
     QPushButton* m_testButton = nullptr;
+    QLabel* m_cardPosition = nullptr;
+    QLabel* m_mastery = nullptr;
+    QComboBox* m_cardPicker = nullptr;
+    QCheckBox* m_weakestFirst = nullptr;
+    QPushButton* m_knownButton = nullptr;
+    QPushButton* m_unknownButton = nullptr;
 };
 
 } // namespace lumadex

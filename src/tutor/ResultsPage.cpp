@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
+#include "tutor/MistakesPanel.h"
 #include "tutor/core/TestReport.h"
 #include "tutor/core/TutorSession.h"
 
@@ -21,6 +22,7 @@ ResultsPage::ResultsPage(TutorSession& session, QWidget* parent)
     setObjectName(QStringLiteral("resultsPage"));
     buildControls();
     connect(m_saveButton, &QPushButton::clicked, this, &ResultsPage::saveReport);
+    connect(m_mistakes, &MistakesPanel::practiseRequested, this, &ResultsPage::practiseRequested);
 }
 
 void ResultsPage::buildControls() {
@@ -44,10 +46,15 @@ void ResultsPage::buildControls() {
     auto* commands = new QHBoxLayout;
     commands->addStretch(1);
     commands->addWidget(m_saveButton);
+    m_mistakes = new MistakesPanel;
+    auto* body = new QHBoxLayout;
+    body->setSpacing(12);
+    body->addWidget(m_report, 3);
+    body->addWidget(m_mistakes, 2);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 12);
     layout->addWidget(m_summary);
-    layout->addWidget(m_report, 1);
+    layout->addLayout(body, 1);
     layout->addLayout(commands);
 }
 
@@ -69,6 +76,7 @@ bool ResultsPage::showReport() {
     m_report->setPlainText(report.text);
     m_summary->setText(report.summary);
     m_report->moveCursor(QTextCursor::End);
+    m_mistakes->showMistakes(mistakesOf(test, m_session.deck));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 class QLabel;
@@ -8,9 +9,11 @@ class QPushButton;
 
 namespace lumadex {
 
+class MistakesPanel;
 struct TutorSession;
 
-// The Results page: the report of the last test, which the user can save as a text file.
+// The Results page: the report of the last test, which the user can save as a text file, and beside it the
+// mistakes of that test.
 class ResultsPage : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +25,9 @@ public:
     // Asks for a file name and writes the report there.
     void saveReport();
 
+signals:
+    void practiseRequested(const QList<qint64>& cardIds); // a test over the cards answered wrong
+
 private:
     void buildControls();
 
@@ -29,6 +35,7 @@ private:
     QLabel* m_summary = nullptr;
     QPlainTextEdit* m_report = nullptr;
     QPushButton* m_saveButton = nullptr;
+    MistakesPanel* m_mistakes = nullptr;
 };
 
 } // namespace lumadex

@@ -53,6 +53,7 @@ void SettingsPage::connectHandlers() {
     connect(m_saveDefaultsButton, &QPushButton::clicked, this, &SettingsPage::saveDefaults);
     connect(m_glossaryShortcut, &QCheckBox::toggled, this, &SettingsPage::enableGlossaryButton);
     connect(m_glossaryButton, &QPushButton::clicked, this, &SettingsPage::openGlossary);
+    connect(m_showRightAnswer, &QCheckBox::clicked, this, &SettingsPage::storeShowRightAnswer);
     // The start-up options get their handlers from StartupOptions.
 }
 
@@ -63,6 +64,7 @@ void SettingsPage::loadDefaults() {
         m_suitBoxes[size_t(suit)]->setChecked(storedChoice(SuitKeys[suit], 1, 1) == 1);
     m_testTypes[size_t(storedChoice("TestType", 1, 1))]->setChecked(true);
     m_levels[size_t(storedChoice("Difficulty", 0, 2))]->setChecked(true);
+    loadReviewOptions();
 }
 
 void SettingsPage::saveDefaults() {
@@ -74,6 +76,7 @@ void SettingsPage::saveDefaults() {
     SaveSetting(QStringLiteral("Difficulty"), QString::number(difficulty()));
     SaveSetting(QStringLiteral("RunAtSysTray"),
                 m_startInTray->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
+    saveReviewOptions();
 }
 
 TestOptions SettingsPage::testOptions() const {
@@ -145,7 +148,7 @@ bool SettingsPage::openDeck() {
         }
         m_session.store = std::move(store);
         m_session.deck = std::move(deck);
-        return true;
+        return chooseStudiedCards();
     } catch (const DbError& error) {
         platform().messageBox(this, QStringLiteral("The card file learn.dll cannot be opened.\r") + error.message(),
                               MsgIcon::Critical, MsgButtons::Ok);

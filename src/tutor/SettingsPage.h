@@ -31,6 +31,8 @@ public:
 
     // The test as the page's options choose it.
     TestOptions testOptions() const;
+    // Whether the right answer is to be shown after each question of a test.
+    bool showsRightAnswer() const;
     // The start-up frame's controls; their rules live in StartupOptions.
     StartupControls startupControls() const;
     void uncheckGlossaryShortcut();
@@ -46,7 +48,12 @@ private:
     QWidget* buildObjectives();
     QWidget* buildTestOptions();
     QWidget* buildShortcuts();
+    QWidget* buildReviewOptions();
     void connectHandlers();
+    void loadReviewOptions();
+    void saveReviewOptions();
+    void storeShowRightAnswer();
+    bool chooseStudiedCards();
 
     void updateForChosenGroups();
     void updateForMinorArcana();
@@ -71,6 +78,8 @@ private:
     QCheckBox* m_reversed = nullptr;
     std::array<QRadioButton*, 2> m_testTypes{}; // Description, Keywords
     std::array<QRadioButton*, 3> m_levels{};    // Beginner, Intermediate, Advanced
+    QCheckBox* m_dueOnly = nullptr;
+    QCheckBox* m_showRightAnswer = nullptr;
     QPushButton* m_memorizeButton = nullptr;
     QPushButton* m_testButton = nullptr;
     QPushButton* m_saveDefaultsButton = nullptr;

@@ -153,7 +153,7 @@ QWidget* SettingsPage::buildTestOptions() {
     m_levels[0]->setChecked(true);
     levelLayout->addWidget(levelNote);
 
-    return stackedColumn({testType, level});
+    return stackedColumn({testType, level, buildReviewOptions()});
 }
 
 QWidget* SettingsPage::buildShortcuts() {

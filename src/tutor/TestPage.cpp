@@ -39,7 +39,7 @@ void TestPage::connectHandlers() {
 void TestPage::startTest(const TestOptions& options) {
     const bool description = options.kind == TestKind::Description;
     m_answerPanels->setCurrentWidget(description ? m_descriptionPanel : m_keywordPanel);
-    m_session.test = TestRun(options, cardIds(m_session.deck), platform().clockSeed());
+    m_session.test = TestRun(options, cardIds(m_session.deck), platform().clockSeed(), m_session.studied);
     m_boxesInUse = 0;
     m_keywords.reset();
     m_reversedLabel->clear();
@@ -82,13 +82,14 @@ void TestPage::recordAnswer() {
     TestRun& test = m_session.test;
     if (test.isDescription()) {
         test.answerDescription(m_answerGroup->checkedId());
-        return;
+    } else {
+        std::vector<int> ticked;
+        for (int box = 0; box < m_boxesInUse; ++box)
+            if (m_keywordBoxes[size_t(box)]->isChecked())
+                ticked.push_back(box);
+        test.answerKeywords(ticked);
     }
-    std::vector<int> ticked;
-    for (int box = 0; box < m_boxesInUse; ++box)
-        if (m_keywordBoxes[size_t(box)]->isChecked())
-            ticked.push_back(box);
-    test.answerKeywords(ticked);
+    emit answerRecorded();
 }
 
 void TestPage::focusQuestionPicture() {

@@ -38,6 +38,7 @@ public:
 signals:
     void questionStarting(); // the Take Test tab is to be available
     void questionShown();    // the Take Test tab is to be selected
+    void answerRecorded();   // the answer to the question on show has been scored
     void testEnded();
     void testAbandoned(); // the test cannot go on; the user has been told why
 

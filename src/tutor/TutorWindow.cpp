@@ -3,6 +3,7 @@
 #include "goals/GoalsTab.h"
 #include "platform/Platform.h"
 #include "platform/Version.h"
+#include "tutor/HistoryKeeper.h"
 #include "tutor/MemorizePage.h"
 #include "tutor/ResultsPage.h"
 #include "tutor/SettingsPage.h"
@@ -19,10 +20,12 @@ TutorWindow::TutorWindow(QWidget* parent)
     setObjectName(QStringLiteral("TutorWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QLatin1String(ProgramTitle) + QStringLiteral(" - Dudar Uzozi"));
+    m_history = new HistoryKeeper(m_session, this);
     buildControls();
     buildMenus();
     connectHandlers();
     connectPages();
+    connectLearning();
     resize(1000, 720);
     m_startupOptions = new StartupOptions(this, m_settingsPage->startupControls());
     restoreAtOpening();
@@ -39,6 +42,7 @@ void TutorWindow::restoreAtOpening() {
     m_goalsPage->loadGoals();
     m_settingsPage->loadDefaults();
     m_startupOptions->restore();
+    m_history->open();
     for (int tab = Memorize; tab <= Results; ++tab)
         m_tabs->setTabEnabled(tab, false);
     m_startupOptions->goToTrayIfStartedThere();

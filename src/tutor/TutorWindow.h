@@ -12,7 +12,9 @@ namespace lumadex {
 
 class ClickableLabel;
 class GoalsTab;
+class HistoryKeeper;
 class MemorizePage;
+class ProgressPage;
 class ResultsPage;
 class SettingsPage;
 class StartupOptions;
@@ -41,13 +43,14 @@ protected:
 
 private:
     // The tab pages in the order of their tabs.
-    enum Tab { Goals, Settings, Memorize, Test, Results };
+    enum Tab { Goals, Settings, Memorize, Test, Results, Progress };
 
     void buildControls();
     QWidget* buildBottomStrip();
     void buildMenus();
     void connectHandlers();
     void connectPages();
+    void connectLearning();
     void restoreAtOpening();
 
     void enterTab(int tab);
@@ -57,6 +60,8 @@ private:
     void startTestFromSettings();
     void startTestFromMemorizePage();
     void showResults();
+    void practiseCards(const QList<qint64>& cardIds);
+    void showVerdict();
     void backToLauncher();
     void showAbout();
 
@@ -68,6 +73,7 @@ private:
     MemorizePage* m_memorizePage = nullptr;
     TestPage* m_testPage = nullptr;
     ResultsPage* m_resultsPage = nullptr;
+    ProgressPage* m_progressPage = nullptr;
     ClickableLabel* m_homePageLink = nullptr;
     ClickableLabel* m_coBrandLink = nullptr;
     ClickableLabel* m_fullBrandLink = nullptr;
@@ -82,6 +88,7 @@ private:
     QAction* m_updateAction = nullptr;
     QAction* m_aboutAction = nullptr;
     StartupOptions* m_startupOptions = nullptr; // the start-up frame's rules and the tray icon
+    HistoryKeeper* m_history = nullptr;         // the learning history, written as the tests go
 };
 
 } // namespace lumadex

@@ -6,6 +6,7 @@
 #include "platform/HelpLinks.h"
 #include "platform/ProgramFolder.h"
 #include "tutor/MemorizePage.h"
+#include "tutor/ProgressPage.h"
 #include "tutor/ResultsPage.h"
 #include "tutor/SettingsPage.h"
 #include "tutor/TestPage.h"
@@ -46,12 +47,14 @@ void TutorWindow::buildControls() {
     m_memorizePage = new MemorizePage(m_session);
     m_testPage = new TestPage(m_session);
     m_resultsPage = new ResultsPage(m_session);
+    m_progressPage = new ProgressPage(m_session);
     // The captions carry their spaces as they stand.
     m_tabs->addTab(m_goalsPage, QStringLiteral(" My Personal Goal "));
     m_tabs->addTab(m_settingsPage, QStringLiteral("     Settings       "));
     m_tabs->addTab(m_memorizePage, QStringLiteral("  Memorize Cards  "));
     m_tabs->addTab(m_testPage, QStringLiteral("      Take Test     "));
     m_tabs->addTab(m_resultsPage, QStringLiteral("       Results        "));
+    m_tabs->addTab(m_progressPage, QStringLiteral("      Progress      "));
 
     auto* central = new QWidget;
     auto* layout = new QVBoxLayout(central);

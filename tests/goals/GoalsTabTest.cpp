@@ -5,6 +5,7 @@
 #include "SmallFilesystem.h"
 #include "TestPlatform.h"
 #include "goals/GoalDatePicker.h"
+#include "goals/GoalProgressBars.h"
 #include "goals/core/GoalsFile.h"
 
 #include <QComboBox>
@@ -209,6 +210,21 @@ TEST_F(GoalsPage, LoadsTheFirstCurrentGoalAndShowsItsProgress) {
     GoalsFile saved(path);
     ASSERT_TRUE(saved.load().ok());
     EXPECT_EQ(saved.goals()[1].achievedPercent, 40);
+}
+
+TEST_F(GoalsPage, TheBarPairFollowsTheGoalShownAndHidesWithItsFigures) {
+    open(TwoGoals);
+    auto* bars = child<GoalProgressBars>("goalProgressBars");
+    EXPECT_TRUE(bars->isVisible());
+    EXPECT_DOUBLE_EQ(bars->bars().expected, 140.0);
+    EXPECT_DOUBLE_EQ(bars->bars().achieved, 25.0);
+
+    clickRow(1); // not started yet: the text has no figures
+    EXPECT_FALSE(bars->isVisible());
+    clickRow(0);
+    EXPECT_TRUE(bars->isVisible());
+    button("newGoalButton")->click();
+    EXPECT_FALSE(bars->isVisible()) << "an empty editor shows no progress";
 }
 
 TEST_F(GoalsPage, MarkingTheCurrentGoalsAchievedMovesThemToTheOtherView) {

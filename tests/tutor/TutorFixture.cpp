@@ -65,6 +65,8 @@ void WriteFixtureDeck(const QString& path) {
 
 void TutorWindowTest::SetUp() {
     InstallRecordingPlatform();
+    // Each test starts with no learning history of its own.
+    qputenv("XDG_DATA_HOME", folder.file(QStringLiteral("userdata")).toUtf8());
     QSettings(QSettings::IniFormat, QSettings::UserScope, SettingsAppName(), SettingsAppName())
         .remove(QStringLiteral("Settings"));
     WriteFixtureDeck(folder.file(QStringLiteral("learn.dll")));

@@ -4,28 +4,34 @@
 
 namespace lumadex {
 
-TestRun::TestRun(const TestOptions& options, std::vector<qint64> deckIds, std::uint32_t seed)
+TestRun::TestRun(const TestOptions& options, std::vector<qint64> deckIds, std::uint32_t seed,
+                 const std::vector<qint64>& askIds)
     : m_options(options)
     , m_level(levelFor(options.difficulty))
     , m_deckIds(std::move(deckIds)) {
     m_random.seed(seed);
+    for (qint64 id : m_deckIds)
+        if (askIds.empty() || std::find(askIds.begin(), askIds.end(), id) != askIds.end())
+            m_questionIds.push_back(id);
 }
 
 bool TestRun::drawNextCard() {
-    const int row = drawQuestionRow(m_random, m_deckIds, m_askedIds);
-    if (row < 0)
+    const int question = drawQuestionRow(m_random, m_questionIds, m_askedIds);
+    if (question < 0)
         return false;
-    m_currentRow = row;
+    const qint64 id = m_questionIds[size_t(question)];
+    m_currentRow = int(std::find(m_deckIds.begin(), m_deckIds.end(), id) - m_deckIds.begin());
     m_currentReversed = false;
-    m_askedIds.push_back(m_deckIds[size_t(row)]);
+    m_askedIds.push_back(id);
     return true;
 }
 
 std::optional<DescriptionDraw> TestRun::drawDescription() {
-    auto draw = drawDescriptionQuestion(m_random, m_level, m_currentRow, deckSize(), m_options.mayReverse);
+    auto draw = drawDescriptionQuestion(m_random, m_level, m_currentRow, int(m_deckIds.size()), m_options.mayReverse);
     if (draw) {
         m_currentReversed = draw->reversed;
         m_correctOption = draw->correctOption;
+        m_optionRows = draw->rows;
     }
     return draw;
 }
@@ -33,8 +39,10 @@ std::optional<DescriptionDraw> TestRun::drawDescription() {
 std::optional<KeywordDraw> TestRun::drawKeywords(const KeywordPool& pool) {
     auto draw = drawKeywordQuestion(m_random, m_level, pool);
     m_currentReversed = false;
-    if (draw)
+    if (draw) {
         m_correctPositions = draw->correctPositions;
+        m_keywordCaptions = draw->captions;
+    }
     return draw;
 }
 
@@ -44,19 +52,39 @@ void TestRun::showQuestion() {
 }
 
 void TestRun::answerDescription(int chosenOption) {
-    record(chosenOption >= 0 && chosenOption == m_correctOption ? 1 : 0);
+    AnsweredQuestion answer;
+    answer.score = chosenOption >= 0 && chosenOption == m_correctOption ? 1 : 0;
+    const int pickedRow = chosenOption >= 0 && chosenOption < 7 ? m_optionRows[size_t(chosenOption)] : -1;
+    if (pickedRow >= 0 && pickedRow < int(m_deckIds.size()))
+        answer.pickedCardId = m_deckIds[size_t(pickedRow)];
+    record(std::move(answer));
 }
 
 void TestRun::answerKeywords(const std::vector<int>& tickedBoxes) {
-    record(int(std::count_if(m_correctPositions.begin(), m_correctPositions.end(), [&](int position) {
-        return std::find(tickedBoxes.begin(), tickedBoxes.end(), position) != tickedBoxes.end();
-    })));
+    const auto has = [](const std::vector<int>& boxes, int box) {
+        return std::find(boxes.begin(), boxes.end(), box) != boxes.end();
+    };
+    AnsweredQuestion answer;
+    // In the order of the boxes on the page, whatever order they were drawn in.
+    for (int box = 0; box < int(m_keywordCaptions.size()); ++box) {
+        const bool ticked = has(tickedBoxes, box);
+        const bool right = has(m_correctPositions, box);
+        if (ticked)
+            answer.pickedKeywords << m_keywordCaptions[box];
+        if (right)
+            answer.rightKeywords << m_keywordCaptions[box];
+        if (ticked && right)
+            ++answer.score;
+    }
+    record(std::move(answer));
 }
 
-void TestRun::record(int score) {
+void TestRun::record(AnsweredQuestion answer) {
     if (!m_awaitsAnswer)
         return;
-    m_answers.push_back({currentCardId(), m_currentReversed, score});
+    answer.cardId = currentCardId();
+    answer.reversed = m_currentReversed;
+    m_answers.push_back(std::move(answer));
     m_awaitsAnswer = false;
 }
 

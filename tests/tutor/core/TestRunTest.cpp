@@ -1,5 +1,7 @@
 #include "tutor/core/TestRun.h"
 
+#include "QtPrinting.h"
+
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -85,8 +87,9 @@ TEST(TestRun, TheSameSeedAsksTheSameCardsInTheSameOrder) {
     EXPECT_NE(order(5), order(6));
 }
 
-TEST(TestRun, ADescriptionAnswerScoresOneOnlyForTheRightOption) {
-    TestRun test({TestKind::Description, 2, true}, deckOf(10), 4);
+TEST(TestRun, ADescriptionAnswerScoresOneOnlyForTheRightOptionAndKeepsTheCardPicked) {
+    const std::vector<qint64> deck = deckOf(10);
+    TestRun test({TestKind::Description, 2, true}, deck, 4);
     std::vector<int> expected;
     for (int question = 0; question < 10; ++question) {
         ASSERT_TRUE(test.drawNextCard());
@@ -98,6 +101,9 @@ TEST(TestRun, ADescriptionAnswerScoresOneOnlyForTheRightOption) {
                                                : -1;
         test.answerDescription(chosen);
         expected.push_back(question % 3 == 0 ? 1 : 0);
+        const qint64 picked = chosen < 0 ? 0 : deck[size_t(draw->rows[size_t(chosen)])];
+        EXPECT_EQ(test.answers().back().pickedCardId, picked);
+        EXPECT_EQ(picked == test.currentCardId(), chosen == draw->correctOption);
         EXPECT_EQ(test.answers().back().reversed, draw->reversed);
         EXPECT_EQ(test.answers().back().cardId, test.currentCardId());
     }
@@ -107,7 +113,7 @@ TEST(TestRun, ADescriptionAnswerScoresOneOnlyForTheRightOption) {
     EXPECT_EQ(scores, expected);
 }
 
-TEST(TestRun, AKeywordAnswerScoresTheCardsOwnKeywordsTicked) {
+TEST(TestRun, AKeywordAnswerScoresTheCardsOwnKeywordsTickedAndKeepsBothListsInBoxOrder) {
     TestRun test({TestKind::Keywords, 0, true}, deckOf(5), 9);
     ASSERT_TRUE(test.drawNextCard());
     const auto draw = test.drawKeywords(poolFor(test.currentCardId()));
@@ -119,8 +125,18 @@ TEST(TestRun, AKeywordAnswerScoresTheCardsOwnKeywordsTicked) {
             wrong.push_back(box);
     test.showQuestion();
     test.answerKeywords({right[0], wrong[0], right[2]});
-    EXPECT_EQ(test.answers().back().score, 2);
-    EXPECT_FALSE(test.answers().back().reversed);
+    const AnsweredQuestion& answer = test.answers().back();
+    EXPECT_EQ(answer.score, 2);
+    EXPECT_FALSE(answer.reversed);
+    const auto captionsAt = [&](std::vector<int> boxes) {
+        std::sort(boxes.begin(), boxes.end());
+        QStringList captions;
+        for (int box : boxes)
+            captions << draw->captions[box];
+        return captions;
+    };
+    EXPECT_EQ(answer.pickedKeywords, captionsAt({right[0], wrong[0], right[2]}));
+    EXPECT_EQ(answer.rightKeywords, captionsAt(right));
 }
 
 TEST(TestRun, OnlyAQuestionOnShowTakesAnAnswer) {
@@ -141,6 +157,30 @@ TEST(TestRun, TooSmallADeckForTheLevelGivesNoDescriptionQuestion) {
     TestRun test({TestKind::Description, 2, false}, deckOf(6), 1);
     ASSERT_TRUE(test.drawNextCard());
     EXPECT_FALSE(test.drawDescription());
+}
+
+// Practising mistakes: only the given cards are asked, and the wrong meanings still come from the whole deck, so
+// two cards make an Advanced test of seven meanings.
+TEST(TestRun, GivenCardsToAskOnlyThoseAreAskedWithWrongMeaningsFromTheWholeDeck) {
+    const std::vector<qint64> deck = deckOf(10);
+    const std::vector<qint64> ask{deck[7], deck[2], 999}; // 999 is no card of the deck
+    for (std::uint32_t seed = 1; seed <= 50; ++seed) {
+        TestRun test({TestKind::Description, 2, true}, deck, seed, ask);
+        EXPECT_EQ(test.deckSize(), 2);
+        QSet<qint64> asked;
+        while (test.drawNextCard()) {
+            asked.insert(test.currentCardId());
+            ASSERT_EQ(deck[size_t(test.currentRow())], test.currentCardId());
+            const auto draw = test.drawDescription();
+            ASSERT_TRUE(draw) << "seed " << seed;
+            for (int row : draw->rows)
+                EXPECT_LT(row, int(deck.size()));
+            test.showQuestion();
+            test.answerDescription(draw->correctOption);
+        }
+        EXPECT_TRUE(test.isFinished());
+        EXPECT_EQ(asked, (QSet<qint64>{deck[7], deck[2]})) << "seed " << seed;
+    }
 }
 
 } // namespace
