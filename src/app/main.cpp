@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false); // the program ends through endProgram(), not by accident
 
     lumadex::InstallDesktopPlatform();
-    lumadex::LumadexApp lumadex(
-        lumadex::GlossaryLibrary(lumadex::ProgramFile(QLatin1String(lumadex::GlossaryLibraryName))));
+    lumadex::LumadexApp lumadex(lumadex::GlossaryLibrary(lumadex::ProgramLibraryFolder() + QLatin1Char('/') +
+                                                         QLatin1String(lumadex::GlossaryLibraryName)));
     if (!lumadex.start())
         return 0;
     return app.exec();
