@@ -3,7 +3,7 @@
 #   lib/lumadex/                liblumadex_platform.so, lumadex-glossary.so
 #   share/lumadex/              tarot.dll, learn.dll, help/, updates/ (read only: each user's files go to the
 #                               user's own folders)
-#   share/applications/         lumadex.desktop
+#   share/applications/         lumadex.desktop, its Exec the absolute path of bin/lumadex
 #   share/icons/hicolor/scalable/apps/lumadex.svg
 #   share/metainfo/             org.lumadex.Lumadex.metainfo.xml
 
@@ -28,7 +28,14 @@ configure_file(${CMAKE_SOURCE_DIR}/src/app/lumadex.metainfo.xml.in
 install(FILES ${CMAKE_BINARY_DIR}/generated/org.lumadex.Lumadex.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-install(FILES ${CMAKE_SOURCE_DIR}/src/app/lumadex.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The menu entry is written at install time: its Exec names the executable by the prefix the install goes to, so
+# a desktop starts it from a prefix that is not on PATH (/opt/lumadex) too.
+install(CODE "
+    set(LUMADEX_DESKTOP_TEMPLATE \"${CMAKE_SOURCE_DIR}/src/app/lumadex.desktop.in\")
+    set(LUMADEX_DESKTOP_DIR \"${CMAKE_INSTALL_DATADIR}/applications\")
+    set(LUMADEX_EXECUTABLE \"${CMAKE_INSTALL_BINDIR}/lumadex\")
+")
+install(SCRIPT ${CMAKE_SOURCE_DIR}/cmake/InstallDesktopEntry.cmake)
 
 # The Debian package: its dependencies come from the libraries the files link (dpkg-shlibdeps), plus what is
 # loaded at run time and so not linked: the SVG icon engine that draws the program's icon, and the report's font.

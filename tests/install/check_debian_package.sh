@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build and checks it: the files under /usr and the
+# Builds the Debian package from the build and checks it: the files under /usr, the menu entry's Exec, and the
 # dependencies, found by dpkg-shlibdeps from what the files link, plus the SVG icon engine that nothing links.
 #     check_debian_package.sh <build folder>
 set -uo pipefail
@@ -40,6 +40,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for package in libqt6svg6 libqt6widgets6 libqt6webenginewidgets6 libqt6network6 libsqlite3-0 fonts-liberation; do
     grep -qE "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
+
+dpkg-deb -x "$deb" "$root/unpacked"
+grep -qx 'Exec=/usr/bin/lumadex' "$root/unpacked/usr/share/applications/lumadex.desktop" ||
+    fail "the packaged menu entry's Exec is $(grep '^Exec=' "$root/unpacked/usr/share/applications/lumadex.desktop")"
 
 [ $failures -eq 0 ] && echo "$(basename "$deb") holds the program and declares: $depends"
 exit $((failures > 0))

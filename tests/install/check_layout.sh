@@ -51,6 +51,8 @@ done
 
 desktop="$prefix/share/applications/lumadex.desktop"
 desktop-file-validate "$desktop" || fail "desktop-file-validate refused the menu entry"
+exec_line=$(grep '^Exec=' "$desktop")
+[ "$exec_line" = "Exec=\"$prefix/bin/lumadex\"" ] || fail "the menu entry's $exec_line is not the installed program's path"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.lumadex.Lumadex.metainfo.xml" >/dev/null ||
     fail "appstreamcli refused the metainfo: $(appstreamcli validate --no-net "$prefix/share/metainfo/"*.xml)"
 
