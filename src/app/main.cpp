@@ -26,7 +26,9 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Lumadex"));
+    // The name the user's folders go by (~/.local/share/lumadex), as the executable and the menu entry do.
+    QApplication::setApplicationName(QStringLiteral("lumadex"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("lumadex"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/lumadex.svg"))); // every window and the tray icon
     QApplication::setQuitOnLastWindowClosed(false); // the program ends through endProgram(), not by accident
 

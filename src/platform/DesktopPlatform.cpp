@@ -111,6 +111,8 @@ void InstallDesktopPlatform() {
     p.commandLine = [] { return QCoreApplication::arguments(); };
     p.isAnotherInstanceRunning = anotherInstanceRunning;
     p.programFolder = [] { return QCoreApplication::applicationDirPath(); };
+    // ~/.local/share/lumadex: named after the application, which main() names after the executable.
+    p.userDataFolder = [] { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); };
 }
 
 } // namespace lumadex

@@ -35,8 +35,11 @@ struct Platform {
     std::function<std::uint32_t()> clockSeed; // seeds the quiz's generator
     std::function<QStringList()> commandLine; // the program's arguments, program name first
     std::function<bool()> isAnotherInstanceRunning;
-    // The folder of the executable and its read-only data, without a trailing separator.
+    // The folder of the executable, without a trailing separator.
     std::function<QString()> programFolder;
+    // The folder of what the program writes for this user (goals, merged glossary terms), without a trailing
+    // separator; it may not exist yet.
+    std::function<QString()> userDataFolder;
 };
 
 Platform& platform();

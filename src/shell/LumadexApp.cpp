@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "shell/AboutDialog.h"
 #include "shell/LauncherWindow.h"
+#include "shell/MovingIn.h"
 #include "shell/UpdateReminder.h"
 #include "tutor/TutorWindow.h"
 
@@ -42,6 +43,7 @@ bool LumadexApp::start() {
         endProgram();
         return false;
     }
+    moveInEarlierFiles();
     RunUpdateReminder();
     showLauncher();
     return true;
@@ -59,6 +61,7 @@ void LumadexApp::showLauncher() {
 
 void LumadexApp::showTutor() {
     if (!m_tutor) {
+        prepareUserDataFolder(); // the goals page saves there
         m_tutor = new TutorWindow;
         connect(m_tutor, &TutorWindow::backRequested, this, &LumadexApp::leaveTutorForLauncher);
         connect(m_tutor, &TutorWindow::glossaryRequested, this, &LumadexApp::leaveTutorForGlossary);

@@ -22,7 +22,8 @@ public:
     explicit LumadexApp(GlossaryLoader loadGlossary, QObject* parent = nullptr);
     ~LumadexApp() override;
 
-    // Single-instance check, update reminder, launcher. False when the program must end at once.
+    // Single-instance check, moving in an earlier build's files, update reminder, launcher. False when the program
+    // must end at once.
     bool start();
 
     // Shows the launcher, making it when needed.

@@ -1,4 +1,4 @@
-// The main of every test program: an application object, and private settings, runtime and temporary folders,
+// The main of every test program: an application object, and private settings, data, runtime and temporary folders,
 // so no test touches the real user's preferences and test programs running side by side never see each
 // other's temporary files.
 #include "TestPlatform.h"
@@ -11,6 +11,7 @@
 int main(int argc, char** argv) {
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", (home.path() + QLatin1String("/config")).toUtf8());
+    qputenv("XDG_DATA_HOME", (home.path() + QLatin1String("/data")).toUtf8());
     qputenv("XDG_RUNTIME_DIR", (home.path() + QLatin1String("/runtime")).toUtf8());
     QDir().mkpath(home.path() + QLatin1String("/runtime"));
     QDir().mkpath(home.path() + QLatin1String("/tmp"));
