@@ -2,7 +2,6 @@
 
 #include "glossary/TermListModel.h"
 #include "glossary/core/EntryAddresses.h"
-#include "glossary/core/TermStore.h"
 #include "platform/HelpLinks.h"
 #include "platform/Platform.h"
 
@@ -34,9 +33,9 @@ template <typename W> W* named(W* widget, const char* name) {
 
 } // namespace
 
-SearchPanel::SearchPanel(const QString& glossaryPath, QWidget* parent)
+SearchPanel::SearchPanel(const GlossaryFiles& glossary, QWidget* parent)
     : QFrame(parent)
-    , m_glossaryPath(glossaryPath) {
+    , m_glossary(glossary) {
     setObjectName(QStringLiteral("searchPanel"));
     buildControls();
     connectHandlers();
@@ -135,7 +134,7 @@ SearchMode SearchPanel::mode() const {
 void SearchPanel::fillTermList() {
     QStringList keys;
     try {
-        keys = TermStore(m_glossaryPath).keys();
+        keys = GlossaryReader(m_glossary).keys();
     } catch (const DbError&) {
         // The window stays usable with an empty list; the launcher checked that the file exists.
     }
@@ -149,7 +148,7 @@ void SearchPanel::tell(const QString& text) {
 
 bool SearchPanel::searchList(const QString& text) {
     try {
-        m_terms->setStringList(matchingKeys(TermStore(m_glossaryPath).keys(), mode(), text));
+        m_terms->setStringList(matchingKeys(GlossaryReader(m_glossary).keys(), mode(), text));
         return true;
     } catch (const DbError& error) {
         platform().messageBox(window(), unreadable(error), MsgIcon::Exclamation, MsgButtons::Ok);
@@ -223,7 +222,7 @@ void SearchPanel::displayEntry() {
     }
     std::vector<GlossaryTerm> terms;
     try {
-        terms = TermStore(m_glossaryPath).terms();
+        terms = GlossaryReader(m_glossary).terms();
     } catch (const DbError& error) {
         platform().messageBox(window(), unreadable(error), MsgIcon::Exclamation, MsgButtons::Ok);
         focusSearchBox();
@@ -247,7 +246,7 @@ void SearchPanel::displayChosenTerm() {
     // still shows the term's own text.
     std::vector<GlossaryTerm> terms;
     try {
-        terms = TermStore(m_glossaryPath).terms();
+        terms = GlossaryReader(m_glossary).terms();
     } catch (const DbError&) {
     }
     copySelectionToBox();

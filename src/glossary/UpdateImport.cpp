@@ -1,5 +1,6 @@
 #include "glossary/UpdateImport.h"
 
+#include "data/Database.h"
 #include "glossary/UpdateProgressDialog.h"
 #include "glossary/core/UpdateMerge.h"
 #include "platform/Platform.h"
@@ -12,16 +13,30 @@ void tell(QWidget* owner, const QString& text, MsgIcon icon = MsgIcon::Informati
     platform().messageBox(owner, text, icon, MsgButtons::Ok);
 }
 
+// Merges into the user's own file, leaving out what the shipped glossary has.
+UpdateResult mergeIntoUsersTerms(const QString& updatePath, const GlossaryFiles& glossary) {
+    try {
+        const QSet<QString> shipped = glossaryLinks(glossary.shipped);
+        createMergedGlossary(glossary.merged);
+        return mergeGlossaryUpdate(updatePath, glossary.merged, shipped);
+    } catch (const DbError& error) {
+        UpdateResult failed;
+        failed.outcome = UpdateResult::Outcome::GlossaryFailed;
+        failed.reason = error.message();
+        return failed;
+    }
+}
+
 } // namespace
 
-void importGlossaryUpdate(QWidget* owner, const QString& glossaryPath, const std::function<void()>& afterProgress) {
+void importGlossaryUpdate(QWidget* owner, const GlossaryFiles& glossary, const std::function<void()>& afterProgress) {
     FileDialogSpec dialog;
     dialog.filter = QStringLiteral("Glossary update files (*.dll);;All files (*)");
     const QString file = platform().openFileName(owner, dialog);
     if (file.isEmpty())
         return;
 
-    const UpdateResult result = mergeGlossaryUpdate(file, glossaryPath);
+    const UpdateResult result = mergeIntoUsersTerms(file, glossary);
     switch (result.outcome) {
     case UpdateResult::Outcome::NothingToUpdate:
         tell(owner, QStringLiteral("There is nothing to Update"));

@@ -1,5 +1,8 @@
 #include "shell/MovingIn.h"
 
+#include "data/Database.h"
+#include "glossary/core/GlossaryFiles.h"
+#include "glossary/core/UpdateMerge.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/UserFiles.h"
@@ -65,10 +68,58 @@ void moveInGoals(QWidget* owner) {
     }
 }
 
+bool sameFile(const QString& one, const QString& other) {
+    const QString real = QFileInfo(one).canonicalFilePath();
+    return !real.isEmpty() && real == QFileInfo(other).canonicalFilePath();
+}
+
+// An earlier build merged update files into the tarot.dll of its program folder. The rows of such a file that the
+// shipped glossary lacks are the user's merged terms: they go into the user's merged-terms file, with their pages.
+void moveInMergedTerms(QWidget* owner) {
+    const QString target = UserFile(QLatin1String(MergedTermsFileName));
+    if (QFileInfo(target).size() > 0)
+        return;
+    const QString shipped = ProgramFile(QStringLiteral("tarot.dll"));
+    for (const QString& folder : earlierProgramFolders()) {
+        const QString earlier = folder + QStringLiteral("/tarot.dll");
+        if (!QFileInfo(earlier).isFile() || sameFile(earlier, shipped))
+            continue;
+        QString reason;
+        try {
+            const QSet<QString> shippedLinks = glossaryLinks(shipped);
+            if (glossaryLinks(earlier).subtract(shippedLinks).isEmpty())
+                return; // nothing in it is the user's
+            createMergedGlossary(target);
+            const UpdateResult result = mergeGlossaryUpdate(earlier, target, shippedLinks);
+            if (result.outcome != UpdateResult::Outcome::GlossaryFailed) {
+                tell(owner,
+                     QStringLiteral("%1 glossary %2 you merged earlier %3 copied from %4 to %5, where Lumadex keeps "
+                                    "them from now on.\rThe old file stays where it was.")
+                         .arg(result.added)
+                         .arg(result.added == 1 ? QStringLiteral("term") : QStringLiteral("terms"),
+                              result.added == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+                              QDir::toNativeSeparators(earlier), QDir::toNativeSeparators(target)),
+                     MsgIcon::Information);
+                return;
+            }
+            reason = result.reason;
+        } catch (const DbError& error) {
+            reason = error.message();
+        }
+        tell(owner,
+             QStringLiteral("The glossary terms you merged into %1 could not be copied to %2: %3\rThe old file stays "
+                            "where it was.")
+                 .arg(QDir::toNativeSeparators(earlier), QDir::toNativeSeparators(target), reason),
+             MsgIcon::Exclamation);
+        return;
+    }
+}
+
 } // namespace
 
 void moveInEarlierFiles(QWidget* owner) {
     moveInGoals(owner);
+    moveInMergedTerms(owner);
 }
 
 void prepareUserDataFolder() {

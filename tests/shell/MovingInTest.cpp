@@ -1,8 +1,12 @@
 // What the program writes for a user lives in the user's data folder; an earlier build's goals move in once.
 #include "ShellFixture.h"
 
-#include "QtPrinting.h"
+#include "GlossaryFixture.h"
+
 #include "TestPlatform.h"
+#include "data/Database.h"
+#include "data/Schema.h"
+#include "glossary/core/GlossaryFiles.h"
 #include "goals/GoalsTab.h"
 #include "platform/ProgramFolder.h"
 #include "tutor/TutorWindow.h"
@@ -97,6 +101,107 @@ INSTANTIATE_TEST_SUITE_P(Starts, MovingInTest,
                                            MovingCase{"data_folder_cannot_be_made", "bin/goals.txt", false,
                                                       "blocked/lumadex", "<missing>", "Your goals in ", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// An earlier build merged update files into the tarot.dll of its program folder.
+struct MergedTermsCase {
+    const char* name;
+    const char* earlierFile;  // where the earlier tarot.dll lies, under the program's root
+    QStringList earlierExtra; // its rows beyond the shipped glossary's, as "Key|Link"
+    bool installed;           // share/lumadex holds the shipped glossary; else bin/ does (a build folder)
+    bool userHasMergedTerms;  // the data folder holds merged terms already
+    QStringList mergedAfter;  // the user's merged rows after the start
+    const char* message;      // the one message; "" for none
+};
+
+class MovingMergedTermsTest : public ShellTest, public ::testing::WithParamInterface<MergedTermsCase> {};
+
+TEST_P(MovingMergedTermsTest, TheTermsTheShippedGlossaryLacksMoveInOnce) {
+    const MergedTermsCase& c = GetParam();
+    const QString root = folder.path();
+    for (const char* made : {"bin", "lib/lumadex"})
+        ASSERT_TRUE(QDir(root).mkpath(QLatin1String(made)));
+    if (c.installed) {
+        ASSERT_TRUE(QDir(root).mkpath(QStringLiteral("share/lumadex")));
+    }
+    SetProgramFolder(root + QStringLiteral("/bin"));
+    const QString shipped =
+        root + (c.installed ? QStringLiteral("/share/lumadex") : QStringLiteral("/bin")) + QStringLiteral("/tarot.dll");
+    const char* shippedRows[] = {schema::TermsTable, schema::PagesTable,
+                                 "INSERT INTO tarot VALUES ('Wands', 'l:wands', 'astro')",
+                                 "INSERT INTO tarot VALUES ('Cups', 'l:cups', 'astro')"};
+    const QString earlier = root + QLatin1Char('/') + QLatin1String(c.earlierFile);
+    for (const QString& file : QSet<QString>{shipped, earlier}) // one file in a build folder
+        for (const char* sql : shippedRows)
+            ExecSql(file, {sql});
+    for (const QString& row : c.earlierExtra) {
+        const QStringList fields = row.split(QLatin1Char('|'));
+        Database db(earlier);
+        Statement insert(db, "INSERT INTO tarot VALUES (?, ?, 'astro')");
+        insert.bind(1, fields[0]).bind(2, fields[1]).run();
+        Statement page(db, "INSERT INTO pages VALUES (?, 'page of ' || ?)");
+        page.bind(1, fields[1]).bind(2, fields[0]).run();
+    }
+    const QString merged = folder.userFile(QStringLiteral("merged-terms.db"));
+    if (c.userHasMergedTerms) {
+        createMergedGlossary(merged);
+        ExecSql(merged, {"INSERT INTO tarot VALUES ('Mine', 'l:mine', 'astro')"});
+    }
+    const QByteArray shippedBefore = readBytes(shipped);
+    const QByteArray earlierBefore = readBytes(earlier);
+
+    ASSERT_TRUE(app->start());
+    const QStringList said = recorder().messageTexts();
+    if (*c.message) {
+        ASSERT_EQ(said.size(), 1);
+        EXPECT_EQ(said[0], QString::fromUtf8(c.message).arg(QDir::toNativeSeparators(earlier),
+                                                            QDir::toNativeSeparators(merged)));
+    } else {
+        EXPECT_TRUE(said.isEmpty()) << said.join(QLatin1Char('|')).toStdString();
+    }
+    if (c.mergedAfter.isEmpty()) {
+        EXPECT_FALSE(QFileInfo::exists(merged));
+    } else {
+        EXPECT_EQ(GlossaryRows(merged), c.mergedAfter);
+        if (!c.userHasMergedTerms) {
+            EXPECT_EQ(GlossaryReader({shipped, merged}).page(QStringLiteral("l:swords")), QByteArray("page of Swords"));
+        }
+    }
+    EXPECT_EQ(readBytes(shipped), shippedBefore);
+    EXPECT_EQ(readBytes(earlier), earlierBefore);
+
+    app = std::make_unique<LumadexApp>([](QString&) -> GlossaryModule* { return nullptr; });
+    recorder().messages.clear();
+    ASSERT_TRUE(app->start());
+    EXPECT_TRUE(recorder().messages.empty()) << "said once";
+}
+
+const char* OneMoved = "1 glossary term you merged earlier was copied from %1 to %2, where Lumadex keeps them from "
+                       "now on.\rThe old file stays where it was.";
+const char* TwoMoved = "2 glossary terms you merged earlier were copied from %1 to %2, where Lumadex keeps them from "
+                       "now on.\rThe old file stays where it was.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, MovingMergedTermsTest,
+    ::testing::Values(
+        MergedTermsCase{"beside_the_program",
+                        "bin/tarot.dll",
+                        {"Swords|l:swords"},
+                        true,
+                        false,
+                        {"Swords|l:swords|astro"},
+                        OneMoved},
+        MergedTermsCase{"in_an_earlier_install",
+                        "lib/lumadex/tarot.dll",
+                        {"Swords|l:swords", "Coins|l:coins"},
+                        true,
+                        false,
+                        {"Swords|l:swords|astro", "Coins|l:coins|astro"},
+                        TwoMoved},
+        MergedTermsCase{"nothing_merged_earlier", "bin/tarot.dll", {}, true, false, {}, ""},
+        MergedTermsCase{"build_folder_reads_its_own", "bin/tarot.dll", {"Swords|l:swords"}, false, false, {}, ""},
+        MergedTermsCase{
+            "user_merged_already", "bin/tarot.dll", {"Swords|l:swords"}, true, true, {"Mine|l:mine|astro"}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShellTest, TheGoalsPageSavesIntoTheUsersDataFolderAndNothingBesideTheProgram) {
     app->showTutor();

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "glossary/core/EntryAddresses.h"
 #include "glossary/core/GeneratedPages.h"
+#include "glossary/core/GlossaryFiles.h"
 #include "glossary/core/PageText.h"
 #include "glossary/core/TermStore.h"
 
@@ -13,6 +14,10 @@ namespace lumadex {
 namespace {
 
 const QByteArray HtmlType = QByteArrayLiteral("text/html; charset=utf-8");
+
+GlossaryReader glossaryOf(const EntrySources& sources) {
+    return GlossaryReader({sources.glossary, sources.mergedGlossary});
+}
 
 // Every HTML page leaves here with scripts forbidden, the generated ones too: they list links from update files.
 EntryReply html(const QByteArray& body, bool found = true) {
@@ -37,7 +42,7 @@ EntryReply storedPage(const QUrl& url, const QString& path, const EntrySources& 
     plain.setPath(path);
     const QStringList candidates{QStringLiteral("lumadex:") + QUrl::fromPercentEncoding(path.toUtf8()),
                                  plain.toString(), QString::fromUtf8(plain.toEncoded())};
-    TermStore store(sources.glossary);
+    GlossaryReader store = glossaryOf(sources);
     for (const QString& link : candidates) {
         const std::optional<QByteArray> body = store.page(link);
         if (!body)
@@ -68,7 +73,7 @@ EntryReply searchResults(const QUrl& url, const EntrySources& sources) {
     const QString query = formValue(url, QStringLiteral("q"));
     std::vector<GlossaryTerm> hits;
     if (!query.simplified().isEmpty()) {
-        TermStore store(sources.glossary);
+        GlossaryReader store = glossaryOf(sources);
         const std::vector<GlossaryTerm> terms = store.terms();
         QHash<QString, QString> texts;
         const QHash<QString, QByteArray> pages = store.pages();
@@ -90,7 +95,7 @@ EntryReply serveEntry(const QUrl& url, const EntrySources& sources) {
         if (url.scheme() != QLatin1String("lumadex"))
             return notFound(url);
         if (path == QLatin1String("glossary/index") || path.isEmpty())
-            return html(indexPage(TermStore(sources.glossary).terms(), sources.helpFolder));
+            return html(indexPage(glossaryOf(sources).terms(), sources.helpFolder));
         if (path == QLatin1String("search"))
             return searchResults(url, sources);
         if (path == QLatin1String("refused"))

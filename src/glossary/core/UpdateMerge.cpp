@@ -127,7 +127,8 @@ void addPages(Database& glossary, const QHash<QString, QByteArray>& pages) {
 
 } // namespace
 
-UpdateResult mergeGlossaryUpdate(const QString& updatePath, const QString& glossaryPath) {
+UpdateResult mergeGlossaryUpdate(const QString& updatePath, const QString& glossaryPath,
+                                 const QSet<QString>& knownElsewhere) {
     UpdateResult result;
     std::optional<Database> update;
     UpdateRows read;
@@ -150,6 +151,7 @@ UpdateResult mergeGlossaryUpdate(const QString& updatePath, const QString& gloss
         Database glossary(glossaryPath);
         Transaction transaction(glossary);
         QSet<QString> known = linksOf(glossary, "SELECT Link FROM tarot");
+        known.unite(knownElsewhere);
         QSet<QString> added;
         Statement insert(glossary, "INSERT INTO tarot (\"Key\", Link, Names) VALUES (?, ?, ?)");
         for (const UpdateRow& row : read.rows) {

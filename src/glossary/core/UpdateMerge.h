@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 namespace lumadex {
@@ -22,6 +23,9 @@ struct UpdateResult {
 // marked; a row whose Names is anything but "astro" (null included) stops the merge there. One transaction over one
 // set of the glossary's links: committed when the merge stops (at the end or at a wrongly marked row), rolled back on
 // any failure of the glossary. The update file is only read, and only through bound values.
-UpdateResult mergeGlossaryUpdate(const QString& updatePath, const QString& glossaryPath);
+// Links in `knownElsewhere` (those of the shipped glossary, when the merge goes into the user's own file) count as
+// present too.
+UpdateResult mergeGlossaryUpdate(const QString& updatePath, const QString& glossaryPath,
+                                 const QSet<QString>& knownElsewhere = {});
 
 } // namespace lumadex
