@@ -26,9 +26,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
-    // The name the user's folders go by (~/.local/share/lumadex), as the executable and the menu entry do.
-    QApplication::setApplicationName(QStringLiteral("lumadex"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("lumadex"));
+    lumadex::NameApplication();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/lumadex.svg"))); // every window and the tray icon
     QApplication::setQuitOnLastWindowClosed(false); // the program ends through endProgram(), not by accident
 

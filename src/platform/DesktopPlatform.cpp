@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QNetworkInformation>
@@ -89,6 +90,11 @@ bool anotherInstanceRunning() {
 }
 
 } // namespace
+
+void NameApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("lumadex"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("lumadex"));
+}
 
 void InstallDesktopPlatform() {
     Platform& p = platform();

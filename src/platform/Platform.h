@@ -47,4 +47,8 @@ Platform& platform();
 // Fills every member with the real service of this desktop.
 void InstallDesktopPlatform();
 
+// Gives the application the name the system knows it by, as the executable and the menu entry: the user's data
+// folder (~/.local/share/lumadex) is named after it. Call after the application object is made.
+void NameApplication();
+
 } // namespace lumadex
