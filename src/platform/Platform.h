@@ -30,6 +30,9 @@ struct Platform {
     std::function<QString(QWidget* owner, const FileDialogSpec&)> openFileName;
     std::function<QString(QWidget* owner, const FileDialogSpec&)> saveFileName;
     std::function<void(const QUrl&)> openUrl; // the user's default browser
+    // What happens when no browser could be started for an address (none installed, or it failed); the desktop's
+    // answer says so in a message, and the program shows its own help pages in its own browser window instead.
+    std::function<void(const QUrl&)> openUrlFailed;
     std::function<bool()> hasInternetConnection;
     std::function<QDate()> today;
     std::function<std::uint32_t()> clockSeed; // seeds the quiz's generator
