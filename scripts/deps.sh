@@ -5,7 +5,8 @@ pkgs=(build-essential cmake ninja-build pkg-config
       qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-charts-dev libqt6svg6
       libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
       fonts-liberation xvfb xauth imagemagick
-      libxcb1-dev x11-utils)
+      libxcb1-dev x11-utils
+      appstream desktop-file-utils dpkg-dev file)
 # The sanitizer run also fuzzes, which needs clang and its libFuzzer runtime.
 if [ "${LUMADEX_ASAN:-0}" = 1 ]; then pkgs+=(clang libclang-rt-14-dev); fi
 missing=()

@@ -1,11 +1,14 @@
 // The glossary's windows as a library of their own: the program loads it the first time the glossary opens, so
 // only then does the web engine come into the process.
+#include "glossary/EntryBrowser.h"
 #include "glossary/EntryScheme.h"
 #include "glossary/Glossary.h"
 #include "glossary/GlossaryWindow.h"
+#include "platform/Version.h"
 #include "shell/GlossaryModule.h"
 
 #include <QObject>
+#include <QUrl>
 
 // Qt WebEngine's own start-up, exported by its library for programs that load it after their application object
 // exists: it makes the OpenGL context the web views share and sets Qt::AA_ShareOpenGLContexts. The program does
@@ -37,6 +40,22 @@ public:
         connect(made, &GlossaryWindow::aboutRequested, made, moves.about);
         connect(made, &GlossaryWindow::closed, made, moves.closed);
         return made;
+    }
+
+    QWidget* showPage(QWidget* window, const QUrl& address) override {
+        auto* browser = qobject_cast<EntryBrowser*>(window);
+        if (!browser) {
+            // The glossary's browser on its own: closing it ends nothing but itself.
+            browser = new EntryBrowser;
+            browser->setAttribute(Qt::WA_DeleteOnClose);
+            browser->setWindowTitle(QLatin1String(ProgramTitle));
+            browser->resize(900, 700);
+        }
+        browser->navigate(address);
+        browser->show();
+        browser->raise();
+        browser->activateWindow();
+        return browser;
     }
 };
 

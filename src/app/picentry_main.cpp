@@ -12,7 +12,8 @@
 
 namespace {
 
-// The learn.dll to edit: the one given, or the one beside the program (known once the application object exists).
+// The learn.dll to edit: the one given, or the program's own (beside it, or in share/lumadex when installed; known
+// once the application object exists).
 QString databaseOf(const lumadex::PictureToolOptions& options) {
     return options.database.isEmpty() ? lumadex::ProgramFile(QStringLiteral("learn.dll")) : options.database;
 }

@@ -113,7 +113,7 @@ void GlossaryWindow::buildToolBar() {
 }
 
 void GlossaryWindow::buildPanels() {
-    m_searchPanel = new SearchPanel(glossaryFile());
+    m_searchPanel = new SearchPanel(glossaryFiles());
     m_searchPanel->setFixedWidth(195);
     m_browserArea = named(new QMdiArea, "browserArea");
     m_browserArea->setBackground(QColor(0xe9, 0xe4, 0xdc));
@@ -307,7 +307,7 @@ void GlossaryWindow::closeEvent(QCloseEvent* event) {
 }
 
 void GlossaryWindow::importUpdate() {
-    importGlossaryUpdate(this, glossaryFile(), [this] { m_searchPanel->repaintTermList(); });
+    importGlossaryUpdate(this, glossaryFiles(), [this] { m_searchPanel->repaintTermList(); });
     m_searchPanel->focusSearchBox();
 }
 

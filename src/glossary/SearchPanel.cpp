@@ -2,7 +2,6 @@
 
 #include "glossary/TermListModel.h"
 #include "glossary/core/EntryAddresses.h"
-#include "glossary/core/TermStore.h"
 #include "platform/HelpLinks.h"
 #include "platform/Platform.h"
 
@@ -37,9 +36,9 @@ template <typename W> W* named(W* widget, const char* name) {
 
 } // namespace
 
-SearchPanel::SearchPanel(const QString& glossaryPath, QWidget* parent)
+SearchPanel::SearchPanel(const GlossaryFiles& glossary, QWidget* parent)
     : QFrame(parent)
-    , m_glossaryPath(glossaryPath) {
+    , m_glossary(glossary) {
     setObjectName(QStringLiteral("searchPanel"));
     buildControls();
     connectHandlers();
@@ -140,7 +139,7 @@ bool SearchPanel::fillTermList() {
     QStringList keys;
     bool read = true;
     try {
-        keys = TermStore(m_glossaryPath).keys();
+        keys = GlossaryReader(m_glossary).keys();
     } catch (const DbError&) {
         // A truncated or emptied file, or a folder in its place: the window stays usable with an empty list.
         read = false;
@@ -156,7 +155,7 @@ void SearchPanel::tell(const QString& text) {
 
 bool SearchPanel::searchList(const QString& text) {
     try {
-        m_terms->setStringList(alphabetical(matchingKeys(TermStore(m_glossaryPath).keys(), mode(), text)));
+        m_terms->setStringList(alphabetical(matchingKeys(GlossaryReader(m_glossary).keys(), mode(), text)));
         return true;
     } catch (const DbError& error) {
         platform().messageBox(window(), unreadable(error), MsgIcon::Exclamation, MsgButtons::Ok);
@@ -230,7 +229,7 @@ void SearchPanel::displayEntry() {
     }
     std::vector<GlossaryTerm> terms;
     try {
-        terms = TermStore(m_glossaryPath).terms();
+        terms = GlossaryReader(m_glossary).terms();
     } catch (const DbError& error) {
         platform().messageBox(window(), unreadable(error), MsgIcon::Exclamation, MsgButtons::Ok);
         focusSearchBox();
@@ -254,7 +253,7 @@ void SearchPanel::displayChosenTerm() {
     // still shows the term's own text.
     std::vector<GlossaryTerm> terms;
     try {
-        terms = TermStore(m_glossaryPath).terms();
+        terms = GlossaryReader(m_glossary).terms();
     } catch (const DbError&) {
     }
     copySelectionToBox();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "glossary/core/GlossaryFiles.h"
 #include "glossary/core/SearchRules.h"
 
 #include <QFrame>
@@ -20,8 +21,8 @@ class TermListModel;
 class SearchPanel : public QFrame {
     Q_OBJECT
 public:
-    // `glossaryPath` is the tarot.dll whose terms the panel lists.
-    explicit SearchPanel(const QString& glossaryPath, QWidget* parent = nullptr);
+    // `glossary` holds the terms the panel lists.
+    explicit SearchPanel(const GlossaryFiles& glossary, QWidget* parent = nullptr);
 
     // The terms the list shows, top to bottom.
     QStringList listedTerms() const;
@@ -55,7 +56,7 @@ private:
     void searchTheWeb();
     void tell(const QString& text);
 
-    QString m_glossaryPath;
+    GlossaryFiles m_glossary;
     QRadioButton* m_wildcardMode;
     QRadioButton* m_exactMode;
     QRadioButton* m_webMode;

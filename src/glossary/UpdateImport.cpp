@@ -1,6 +1,8 @@
 #include "glossary/UpdateImport.h"
 
+#include "data/Database.h"
 #include "glossary/UpdateProgressDialog.h"
+#include "glossary/core/GlossaryFiles.h"
 #include "glossary/core/UpdateMerge.h"
 #include "platform/Platform.h"
 
@@ -41,7 +43,7 @@ struct MergeRun {
 
 // Runs the merge on a thread of its own while the progress window shows how far it has got; Cancel, or closing the
 // window, stops it with nothing merged. The window stays until the merge has stopped.
-MergeRun mergeWithProgress(QWidget* owner, const QString& updatePath, const QString& glossaryPath) {
+MergeRun mergeWithProgress(QWidget* owner, const QString& updatePath, const GlossaryFiles& glossary) {
     UpdateProgressDialog progress(owner);
     std::atomic<bool> cancelled{false};
     MergeRun run;
@@ -53,7 +55,12 @@ MergeRun mergeWithProgress(QWidget* owner, const QString& updatePath, const QStr
     };
     const std::unique_ptr<QThread> worker(QThread::create([&] {
         try {
-            run.result = mergeGlossaryUpdate(updatePath, glossaryPath, control);
+            // Into the user's own file, leaving out what the shipped glossary has.
+            const QSet<QString> shipped = glossaryLinks(glossary.shipped);
+            createMergedGlossary(glossary.merged);
+            run.result = mergeGlossaryUpdate(updatePath, glossary.merged, control, shipped);
+        } catch (const DbError& error) {
+            run.result = {UpdateResult::Outcome::GlossaryFailed, 0, error.message()};
         } catch (...) {
             run.failure = std::current_exception();
         }
@@ -108,7 +115,7 @@ void tellOutcome(QWidget* owner, const UpdateResult& result, const std::function
 
 } // namespace
 
-void importGlossaryUpdate(QWidget* owner, const QString& glossaryPath, const std::function<void()>& afterProgress) {
+void importGlossaryUpdate(QWidget* owner, const GlossaryFiles& glossary, const std::function<void()>& afterProgress) {
     // Whatever goes wrong in here is said in words; the program goes on.
     try {
         FileDialogSpec dialog;
@@ -116,7 +123,7 @@ void importGlossaryUpdate(QWidget* owner, const QString& glossaryPath, const std
         const QString file = platform().openFileName(owner, dialog);
         if (file.isEmpty())
             return;
-        const MergeRun run = mergeWithProgress(owner, file, glossaryPath);
+        const MergeRun run = mergeWithProgress(owner, file, glossary);
         if (run.failure) {
             tell(owner,
                  QStringLiteral("The update stopped on an unexpected error, so nothing was added.\r") +

@@ -65,10 +65,10 @@ QString pictureToolUsage() {
     return QStringLiteral(
         "Usage: lumadex-picentry [--database <file>]                    open the picture and keyword window\n"
         "       lumadex-picentry [--database <file>] --import <folder>  store one picture per card from <folder>\n"
-        "Both edit <file>, by default learn.dll beside this program. Picture files are named after the card\n"
-        "(\"The Fool.jpg\", \"ace_of_cups.png\") or after its ID (\"1.png\", \"01.jpg\"); files over 20 MB are\n"
-        "refused unread. Exit status of --import: 0 all stored, 3 stored with files or cards listed as left\n"
-        "out, 1 nothing stored, 2 wrong arguments.\n");
+        "Both edit <file>, by default the program's learn.dll: beside this program, or in share/lumadex/ when\n"
+        "installed. Picture files are named after the card (\"The Fool.jpg\", \"ace_of_cups.png\") or after its\n"
+        "ID (\"1.png\", \"01.jpg\"); files over 20 MB are refused unread. Exit status of --import: 0 all stored,\n"
+        "3 stored with files or cards listed as left out, 1 nothing stored, 2 wrong arguments.\n");
 }
 
 } // namespace lumadex

@@ -1,16 +1,18 @@
 #include "platform/Platform.h"
 
+#include "platform/HelpLinks.h"
 #include "platform/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QNetworkInformation>
 #include <QNetworkInterface>
+#include <QProcess>
 #include <QStandardPaths>
 
 #include <chrono>
@@ -47,6 +49,30 @@ MsgResult showMessage(QWidget* owner, const QString& text, MsgIcon icon, MsgButt
     if (buttons == MsgButtons::Ok)
         return MsgResult::Ok;
     return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+}
+
+// Opens an address with the desktop's opener, and finds out whether it worked: a browser that cannot be started
+// must not pass for one that opened the page. The opener may run as long as the browser it starts, so it is
+// waited for without blocking, and never stopped: the process outlives this program if need be (it has no parent).
+void openInBrowser(const QUrl& url) {
+    auto* opener = new QProcess;
+    auto failed = [opener, url] {
+        opener->deleteLater();
+        if (platform().openUrlFailed)
+            platform().openUrlFailed(url);
+    };
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [failed](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            failed();
+    });
+    QObject::connect(opener, &QProcess::finished, opener, [opener, failed](int code, QProcess::ExitStatus status) {
+        if (status != QProcess::NormalExit || code != 0)
+            failed();
+        else
+            opener->deleteLater();
+    });
+    opener->setStandardInputFile(QProcess::nullDevice());
+    opener->start(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
 }
 
 bool interfaceIsOnline() {
@@ -90,6 +116,11 @@ bool anotherInstanceRunning() {
 
 } // namespace
 
+void NameApplication() {
+    QCoreApplication::setApplicationName(QStringLiteral("lumadex"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("lumadex"));
+}
+
 void InstallDesktopPlatform() {
     Platform& p = platform();
     p.messageBox = showMessage;
@@ -102,7 +133,8 @@ void InstallDesktopPlatform() {
             options |= QFileDialog::DontConfirmOverwrite;
         return QFileDialog::getSaveFileName(owner, dialog.title, dialog.fileName, dialog.filter, nullptr, options);
     };
-    p.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    p.openUrl = openInBrowser;
+    p.openUrlFailed = TellAddressCannotBeOpened;
     p.hasInternetConnection = hasConnection;
     p.today = [] { return QDate::currentDate(); };
     p.clockSeed = [] {
@@ -111,6 +143,8 @@ void InstallDesktopPlatform() {
     p.commandLine = [] { return QCoreApplication::arguments(); };
     p.isAnotherInstanceRunning = anotherInstanceRunning;
     p.programFolder = [] { return QCoreApplication::applicationDirPath(); };
+    // ~/.local/share/lumadex: named after the application, which main() names after the executable.
+    p.userDataFolder = [] { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); };
 }
 
 } // namespace lumadex

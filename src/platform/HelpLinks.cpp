@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 
+#include <QDir>
 #include <QUrl>
 
 namespace lumadex {
@@ -32,6 +33,20 @@ QString FullBrandAddress() {
 void OpenWebPage(const QString& address) {
     if (platform().openUrl)
         platform().openUrl(QUrl(address));
+}
+
+bool IsHelpPage(const QUrl& address) {
+    if (!address.isLocalFile())
+        return false;
+    const QString folder = QDir::cleanPath(ProgramFile(QStringLiteral("help"))) + QLatin1Char('/');
+    return QDir::cleanPath(address.toLocalFile()).startsWith(folder);
+}
+
+void TellAddressCannotBeOpened(const QUrl& address) {
+    if (platform().messageBox)
+        platform().messageBox(
+            nullptr, QStringLiteral("No web browser could be started to open %1.").arg(address.toDisplayString()),
+            MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 void OpenOnlineHelp() {

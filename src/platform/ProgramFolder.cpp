@@ -1,11 +1,26 @@
 #include "platform/ProgramFolder.h"
 
+#include "platform/InstallLayout.h"
 #include "platform/Platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace lumadex {
+
+namespace {
+
+// The program is installed when its data folder lies where the install puts it, relative to the executable.
+// A build's bin/ has its data beside the executable instead; so has a folder copied elsewhere whole.
+QString installedFolder(const char* relative) {
+    const QString data = QDir::cleanPath(ProgramFolder() + QLatin1Char('/') + QLatin1String(InstalledDataFolder));
+    if (!QFileInfo(data).isDir())
+        return {};
+    return QDir::cleanPath(ProgramFolder() + QLatin1Char('/') + QLatin1String(relative));
+}
+
+} // namespace
 
 QString ProgramFolder() {
     if (platform().programFolder)
@@ -20,8 +35,18 @@ void SetProgramFolder(const QString& folder) {
     platform().programFolder = [clean] { return clean; };
 }
 
+QString ProgramDataFolder() {
+    const QString installed = installedFolder(InstalledDataFolder);
+    return installed.isEmpty() ? ProgramFolder() : installed;
+}
+
+QString ProgramLibraryFolder() {
+    const QString installed = installedFolder(InstalledLibraryFolder);
+    return installed.isEmpty() ? ProgramFolder() : installed;
+}
+
 QString ProgramFile(const QString& fileName) {
-    return ProgramFolder() + QLatin1Char('/') + fileName;
+    return ProgramDataFolder() + QLatin1Char('/') + fileName;
 }
 
 } // namespace lumadex

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QUrl;
 class QWidget;
 
 namespace lumadex {
@@ -25,6 +26,10 @@ public:
     // Opens the glossary: makes its window when `window` is null (and gives it `moves`), or brings `window`, one this
     // module made, forward. Returns the window shown.
     virtual QWidget* openGlossary(QWidget* window, const GlossaryMoves& moves) = 0;
+    // Shows `address` (one of the program's help pages) in the program's own browser window, where no web browser
+    // could be started: makes the window when `window` is null, else navigates `window`, one this module made, and
+    // brings it forward. Returns the window shown.
+    virtual QWidget* showPage(QWidget* window, const QUrl& address) = 0;
 };
 
 // Gives the glossary's module, or null with the reason in `error`.
@@ -38,5 +43,5 @@ inline constexpr const char* GlossaryLibraryName = "lumadex-glossary";
 
 } // namespace lumadex
 
-#define LUMADEX_GLOSSARY_MODULE_IID "org.lumadex.GlossaryModule/1"
+#define LUMADEX_GLOSSARY_MODULE_IID "org.lumadex.GlossaryModule/2"
 Q_DECLARE_INTERFACE(lumadex::GlossaryModule, LUMADEX_GLOSSARY_MODULE_IID)

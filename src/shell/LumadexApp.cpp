@@ -1,13 +1,16 @@
 #include "shell/LumadexApp.h"
 
+#include "platform/HelpLinks.h"
 #include "platform/Platform.h"
 #include "shell/AboutDialog.h"
 #include "shell/LauncherWindow.h"
+#include "shell/MovingIn.h"
 #include "shell/UpdateReminder.h"
 #include "tutor/TutorWindow.h"
 
 #include <QApplication>
 #include <QScopedValueRollback>
+#include <QUrl>
 
 namespace lumadex {
 
@@ -23,9 +26,14 @@ void bringForward(QWidget* window) {
 
 LumadexApp::LumadexApp(GlossaryLoader loadGlossary, QObject* parent)
     : QObject(parent)
-    , m_loadGlossary(std::move(loadGlossary)) {}
+    , m_loadGlossary(std::move(loadGlossary))
+    , m_previousOpenUrlFailed(platform().openUrlFailed) {
+    platform().openUrlFailed = [this](const QUrl& address) { showPageWithoutBrowser(address); };
+}
 
 LumadexApp::~LumadexApp() {
+    platform().openUrlFailed = m_previousOpenUrlFailed;
+    delete m_pageWindow.data();
     // Whatever a window says while it is taken down no longer reaches this object.
     for (QWidget* window : {static_cast<QWidget*>(m_launcher), static_cast<QWidget*>(m_tutor), m_glossary.data()}) {
         if (window) {
@@ -42,6 +50,7 @@ bool LumadexApp::start() {
         endProgram();
         return false;
     }
+    moveInEarlierFiles();
     RunUpdateReminder();
     showLauncher();
     return true;
@@ -59,6 +68,7 @@ void LumadexApp::showLauncher() {
 
 void LumadexApp::showTutor() {
     if (!m_tutor) {
+        prepareUserDataFolder(); // the goals page saves there
         m_tutor = new TutorWindow;
         connect(m_tutor, &TutorWindow::backRequested, this, &LumadexApp::leaveTutorForLauncher);
         connect(m_tutor, &TutorWindow::glossaryRequested, this, &LumadexApp::leaveTutorForGlossary);
@@ -68,24 +78,38 @@ void LumadexApp::showTutor() {
     bringForward(m_tutor);
 }
 
-bool LumadexApp::openGlossary() {
+bool LumadexApp::loadGlossaryModule() {
+    if (m_glossaryModule)
+        return true;
+    QString reason;
+    m_glossaryModule = m_loadGlossary(reason);
     if (!m_glossaryModule) {
-        QString reason;
-        m_glossaryModule = m_loadGlossary(reason);
-        if (!m_glossaryModule) {
-            platform().messageBox(
-                nullptr,
-                QStringLiteral("The glossary could not be started:\r%1\rPlease Reinstall Software.").arg(reason),
-                MsgIcon::Critical, MsgButtons::Ok);
-            return false;
-        }
+        platform().messageBox(
+            nullptr, QStringLiteral("The glossary could not be started:\r%1\rPlease Reinstall Software.").arg(reason),
+            MsgIcon::Critical, MsgButtons::Ok);
+        return false;
     }
+    return true;
+}
+
+bool LumadexApp::openGlossary() {
+    if (!loadGlossaryModule())
+        return false;
     GlossaryMoves moves;
     moves.back = [this] { leaveGlossaryForLauncher(); };
     moves.about = [this] { showAbout(nullptr); }; // the glossary's About box has no owner
     moves.closed = [this] { windowClosed(); };
     m_glossary = m_glossaryModule->openGlossary(m_glossary, moves);
     return true;
+}
+
+void LumadexApp::showPageWithoutBrowser(const QUrl& address) {
+    if (!IsHelpPage(address)) {
+        TellAddressCannotBeOpened(address);
+        return;
+    }
+    if (loadGlossaryModule())
+        m_pageWindow = m_glossaryModule->showPage(m_pageWindow, address);
 }
 
 void LumadexApp::showAbout(QWidget* owner) {

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
+class QUrl;
 class QWidget;
 
 namespace lumadex {
@@ -22,7 +23,8 @@ public:
     explicit LumadexApp(GlossaryLoader loadGlossary, QObject* parent = nullptr);
     ~LumadexApp() override;
 
-    // Single-instance check, update reminder, launcher. False when the program must end at once.
+    // Single-instance check, moving in an earlier build's files, update reminder, launcher. False when the program
+    // must end at once.
     bool start();
 
     // Shows the launcher, making it when needed.
@@ -31,6 +33,9 @@ public:
     void showTutor();
     // Opens the glossary, loading its library the first time. False, after saying so, when it cannot be loaded.
     bool openGlossary();
+    // Where no web browser could be started: a help page shows in the program's own browser window, any other
+    // address is said to be unopenable.
+    void showPageWithoutBrowser(const QUrl& address);
     // A new About box, modal over `owner`.
     void showAbout(QWidget* owner);
     // Closes every window, then ends the event loop.
@@ -51,12 +56,16 @@ private:
     // once control returns to the event loop, so it is forgotten now and never shown again.
     template <typename Window> void closeForSwitch(QPointer<Window>& window);
     void windowClosed();
+    // Loads the glossary's library the first time; false, after saying so, when it cannot be loaded.
+    bool loadGlossaryModule();
 
     GlossaryLoader m_loadGlossary;
+    std::function<void(const QUrl&)> m_previousOpenUrlFailed; // given back when the application ends
     GlossaryModule* m_glossaryModule = nullptr;
     QPointer<LauncherWindow> m_launcher;
     QPointer<TutorWindow> m_tutor;
     QPointer<QWidget> m_glossary;
+    QPointer<QWidget> m_pageWindow; // the own browser window, where no web browser could be started
     bool m_switching = false;
     bool m_ending = false;
 };

@@ -4,7 +4,7 @@
 #include "goals/GoalsTab.h"
 #include "platform/ClickableLabel.h"
 #include "platform/HelpLinks.h"
-#include "platform/ProgramFolder.h"
+#include "platform/UserFiles.h"
 #include "tutor/MemorizePage.h"
 #include "tutor/ProgressPage.h"
 #include "tutor/ResultsPage.h"
@@ -42,7 +42,7 @@ QAction* item(QMenu* menu, const QString& name, const QString& text) {
 void TutorWindow::buildControls() {
     m_tabs = new QTabWidget;
     m_tabs->setObjectName(QStringLiteral("tabs"));
-    m_goalsPage = new GoalsTab(ProgramFile(QStringLiteral("goals.txt")));
+    m_goalsPage = new GoalsTab(UserFile(QStringLiteral("goals.txt")));
     m_settingsPage = new SettingsPage(m_session);
     m_memorizePage = new MemorizePage(m_session);
     m_testPage = new TestPage(m_session);

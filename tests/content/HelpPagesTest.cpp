@@ -47,6 +47,16 @@ TEST(HelpPages, TheFivePagesTheProgramOpensAreShipped) {
     SetProgramFolder(previous);
 }
 
+// The pages for someone who installed the program speak of the installed program: no build commands, no build
+// folder. (The branding pages are for whoever builds a branded copy from the source, and may.)
+TEST(HelpPages, TheUsersPagesSpeakToSomeoneWhoInstalledTheProgram) {
+    const QDir folder(BinDir() + QLatin1String("/help"));
+    for (const char* page : {"help.html", "download.html", "index.html"})
+        for (const char* builderWords : {"./run", "./test", "build/bin", "git pull"})
+            EXPECT_FALSE(readText(folder.filePath(QLatin1String(page))).contains(QLatin1String(builderWords)))
+                << page << " says " << builderWords;
+}
+
 TEST(HelpPages, EveryLocalLinkResolves) {
     const QDir folder(BinDir() + QLatin1String("/help"));
     ASSERT_FALSE(helpPages().isEmpty());

@@ -37,6 +37,8 @@ protected:
 
     test::TempProgramFolder folder;
     const QString glossary = folder.file(QStringLiteral("tarot.dll"));
+    // The user's merged terms go to a file of their own, made by the first merge, in a folder it makes too.
+    const QString merged = folder.userFile(QStringLiteral("merged-terms.db"));
     const QStringList before{QStringLiteral("Cups|l:cups|astro"), QStringLiteral("Wands|l:wands|astro")};
 };
 
@@ -72,7 +74,7 @@ TEST_F(UpdateImportTest, UpdateCommandTellsTheOutcome) {
         int ticks = 0;
         bool repainted = false;
         test::DriveProgressWindowWhenShown(&ticks);
-        importGlossaryUpdate(nullptr, glossary, [&] { repainted = true; });
+        importGlossaryUpdate(nullptr, {glossary, merged}, [&] { repainted = true; });
         QCoreApplication::processEvents(); // let the driver run when no progress window opened
         ASSERT_EQ(test::recorder().dialogs.size(), 1u);
         EXPECT_EQ(test::recorder().dialogs[0].filter, QStringLiteral("Glossary update files (*.dll);;All files (*)"));
@@ -80,7 +82,9 @@ TEST_F(UpdateImportTest, UpdateCommandTellsTheOutcome) {
         EXPECT_EQ(ticks, c.ticks);
         EXPECT_EQ(repainted, c.ticks > 0);
     }
-    EXPECT_EQ(test::GlossaryRows(glossary), before + QStringList{QStringLiteral("Swords|l:swords|astro")});
+    EXPECT_EQ(test::GlossaryRows(glossary), before) << "the shipped glossary is only read";
+    EXPECT_EQ(test::GlossaryRows(merged), QStringList{QStringLiteral("Swords|l:swords|astro")})
+        << "the shipped file's own terms are not copied when it is merged";
 }
 
 TEST_F(UpdateImportTest, UpdateCommandNeverClaimsSuccessWhenTheGlossaryFails) {
@@ -88,7 +92,7 @@ TEST_F(UpdateImportTest, UpdateCommandNeverClaimsSuccessWhenTheGlossaryFails) {
     QFile::remove(glossary);
     test::WriteBytes(glossary, "damaged");
     test::recorder().openAnswers.push_back(file("good.dll"));
-    importGlossaryUpdate(nullptr, glossary, {});
+    importGlossaryUpdate(nullptr, {glossary, merged}, {});
     ASSERT_EQ(test::recorder().messages.size(), 1u);
     EXPECT_TRUE(test::recorder().messages[0].text.startsWith(
         QStringLiteral("The glossary tarot.dll could not be read or written, so nothing was added.\r")));
@@ -104,11 +108,12 @@ TEST_F(UpdateImportTest, CancelOrClosingTheProgressWindowStopsTheMergeWithNothin
         test::recorder().openAnswers.push_back(file("good.dll"));
         bool repainted = false;
         test::InterruptProgressWindowWhenShown(how);
-        importGlossaryUpdate(nullptr, glossary, [&] { repainted = true; });
+        importGlossaryUpdate(nullptr, {glossary, merged}, [&] { repainted = true; });
         EXPECT_EQ(test::recorder().messageTexts(),
                   QStringList{QStringLiteral("The update was cancelled, so nothing was added.")});
         EXPECT_FALSE(repainted);
         EXPECT_EQ(test::GlossaryRows(glossary), before);
+        EXPECT_TRUE(!QFile::exists(merged) || test::GlossaryRows(merged).isEmpty());
     }
 }
 
@@ -117,7 +122,7 @@ TEST_F(UpdateImportTest, AFailureAfterTheMergeIsSaidInsteadOfEndingTheProgram) {
     test::recorder().openAnswers.push_back(file("good.dll"));
     int ticks = 0;
     test::DriveProgressWindowWhenShown(&ticks);
-    importGlossaryUpdate(nullptr, glossary, [] { throw std::runtime_error("the list could not be repainted"); });
+    importGlossaryUpdate(nullptr, {glossary, merged}, [] { throw std::runtime_error("the list could not be repainted"); });
     ASSERT_EQ(test::recorder().messages.size(), 1u);
     EXPECT_EQ(test::recorder().messages[0].text,
               QStringLiteral("The update stopped on an unexpected error.\rthe list could not be repainted"));

@@ -85,6 +85,25 @@ TEST_F(GlossaryLibraryTest, OpensFromTheLauncherServesItsOwnPagesAndGoesBack) {
     EXPECT_TRUE(recorder().messages.empty()) << recorder().messageTexts().join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(GlossaryLibraryTest, WithoutABrowserAHelpPageShowsInTheGlossarysOwnBrowserWindow) {
+    LumadexApp app(GlossaryLibrary(libraryPath));
+    app.showLauncher();
+    const QUrl help = QUrl::fromLocalFile(QStringLiteral(LUMADEX_BIN_DIR "/help/help.html"));
+    platform().openUrlFailed(help); // as the desktop answers where no browser can be started
+    QWidget* page = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->objectName() == QLatin1String("entryBrowser"))
+            page = window;
+    ASSERT_NE(page, nullptr) << recorder().messageTexts().join(QLatin1Char('\n')).toStdString();
+    QObject* view = webView(page);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->property("url").toUrl(), help);
+    EXPECT_TRUE(loads(view, help)) << "a help page is a file the view may show";
+    EXPECT_TRUE(app.launcher()->isVisible()) << "the launcher stays as it was";
+    page->close();
+    EXPECT_TRUE(app.launcher()->isVisible()) << "closing the page window ends nothing else";
+}
+
 struct UnusableLibrary {
     const char* name;
     QString path;

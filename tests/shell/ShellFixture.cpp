@@ -44,6 +44,17 @@ QWidget* FakeGlossary::openGlossary(QWidget* window, const GlossaryMoves& given)
     return window;
 }
 
+QWidget* FakeGlossary::showPage(QWidget* window, const QUrl& address) {
+    shownPages.push_back(address);
+    if (!window) {
+        window = new QWidget;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setObjectName(QStringLiteral("FakePageWindow"));
+    }
+    window->show();
+    return window;
+}
+
 void ShellTest::SetUp() {
     InstallRecordingPlatform();
     QSettings(QSettings::IniFormat, QSettings::UserScope, SettingsAppName(), SettingsAppName())

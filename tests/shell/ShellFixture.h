@@ -7,11 +7,13 @@
 #include "Fixtures.h"
 
 #include <QPointer>
+#include <QUrl>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 class QAbstractButton;
 
@@ -21,9 +23,11 @@ namespace lumadex::test {
 class FakeGlossary : public GlossaryModule {
 public:
     QWidget* openGlossary(QWidget* window, const GlossaryMoves& moves) override;
+    QWidget* showPage(QWidget* window, const QUrl& address) override;
 
     int opened = 0;
-    GlossaryMoves moves; // those given with the last window made
+    std::vector<QUrl> shownPages; // in the own browser window, in order
+    GlossaryMoves moves;          // those given with the last window made
 };
 
 // The application over a fake glossary, in an empty program folder with no stored settings. A bystander window

@@ -1,5 +1,6 @@
 #include "Fixtures.h"
 
+#include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 
 #include <QBuffer>
@@ -12,12 +13,15 @@
 namespace lumadex::test {
 
 TempProgramFolder::TempProgramFolder()
-    : previous(ProgramFolder()) {
+    : previous(ProgramFolder())
+    , previousUserFolder(platform().userDataFolder) {
     SetProgramFolder(dir.path());
+    platform().userDataFolder = [folder = userFolder()] { return folder; };
 }
 
 TempProgramFolder::~TempProgramFolder() {
     SetProgramFolder(previous);
+    platform().userDataFolder = previousUserFolder;
 }
 
 void ExecSql(const QString& path, std::initializer_list<const char*> statements) {

@@ -57,6 +57,12 @@ public:
     QString path() const { return m_dir.path(); }
     QString file(const QString& name) const { return m_dir.filePath(name); }
 
+    // Remounts the filesystem read-only, as a read-only home is: nothing more can be written, by root either.
+    bool makeReadOnly() const {
+        return m_mounted && ::mount(nullptr, m_dir.path().toLocal8Bit().constData(), nullptr,
+                                    MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+    }
+
     // Takes every free byte with a filler file; true when the filesystem said it is full.
     bool fill(const QString& fillerName = QStringLiteral("filler")) const {
         const int fd = ::open(file(fillerName).toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);

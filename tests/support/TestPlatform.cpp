@@ -44,6 +44,7 @@ void InstallRecordingPlatform() {
         return answerFrom(recorder().saveAnswers);
     };
     p.openUrl = [](const QUrl& url) { recorder().openedUrls.push_back(url); };
+    p.openUrlFailed = [](const QUrl& url) { recorder().failedUrls.push_back(url); };
     p.hasInternetConnection = [] { return recorder().online; };
     p.today = [] { return recorder().today; };
     p.clockSeed = [] { return recorder().seed; };

@@ -22,6 +22,7 @@ struct Recorder {
     std::vector<ShownMessage> messages;
     std::deque<MsgResult> answers; // for Yes/No questions; Yes when empty
     std::vector<QUrl> openedUrls;
+    std::vector<QUrl> failedUrls;    // handed to openUrlFailed while no application answers it
     std::deque<QString> openAnswers; // file-open dialog results; "" (cancel) when empty
     std::deque<QString> saveAnswers; // file-save dialog results; "" (cancel) when empty
     std::vector<FileDialogSpec> dialogs;

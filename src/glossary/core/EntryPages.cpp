@@ -4,9 +4,11 @@
 #include "glossary/core/EntryAddresses.h"
 #include "glossary/core/EntryIndex.h"
 #include "glossary/core/GeneratedPages.h"
+#include "glossary/core/GlossaryFiles.h"
 #include "glossary/core/PageText.h"
 #include "glossary/core/TermStore.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 namespace lumadex {
@@ -14,6 +16,10 @@ namespace lumadex {
 namespace {
 
 const QByteArray HtmlType = QByteArrayLiteral("text/html; charset=utf-8");
+
+GlossaryReader glossaryOf(const EntrySources& sources) {
+    return GlossaryReader({sources.glossary, sources.mergedGlossary});
+}
 
 // Every HTML page leaves here with scripts forbidden, the generated ones too: they list links from update files.
 EntryReply html(const QByteArray& body, bool found = true) {
@@ -38,7 +44,7 @@ EntryReply storedPage(const QUrl& url, const QString& path, const EntrySources& 
     plain.setPath(path);
     const QStringList candidates{QStringLiteral("lumadex:") + QUrl::fromPercentEncoding(path.toUtf8()),
                                  plain.toString(), QString::fromUtf8(plain.toEncoded())};
-    TermStore store(sources.glossary);
+    GlossaryReader store = glossaryOf(sources);
     for (const QString& link : candidates) {
         const std::optional<QByteArray> body = store.page(link);
         if (!body)
@@ -71,8 +77,17 @@ constexpr int MostListedEntries = 1000;
 EntryReply searchResults(const QUrl& url, const EntrySources& sources) {
     const QString query = formValue(url, QStringLiteral("q"));
     EntryHits hits;
-    if (!query.simplified().isEmpty())
+    if (!query.simplified().isEmpty()) {
         hits = findEntries(sources.glossary, query, MostListedEntries);
+        // The user's merged terms have an index of their own; they list after the shipped ones.
+        if (!sources.mergedGlossary.isEmpty() && QFileInfo::exists(sources.mergedGlossary) &&
+            int(hits.terms.size()) < MostListedEntries) {
+            EntryHits merged =
+                findEntries(sources.mergedGlossary, query, MostListedEntries - int(hits.terms.size()));
+            hits.terms.insert(hits.terms.end(), merged.terms.begin(), merged.terms.end());
+            hits.more = hits.more || merged.more;
+        }
+    }
     return html(searchPage(query, hits.terms, hits.more, sources.helpFolder));
 }
 
@@ -87,7 +102,7 @@ EntryReply serveEntry(const QUrl& url, const EntrySources& sources) {
         if (url.scheme() != QLatin1String("lumadex"))
             return notFound(url);
         if (path == QLatin1String("glossary/index") || path.isEmpty())
-            return html(indexPage(TermStore(sources.glossary).terms(), sources.helpFolder));
+            return html(indexPage(glossaryOf(sources).terms(), sources.helpFolder));
         if (path == QLatin1String("search"))
             return searchResults(url, sources);
         if (path == QLatin1String("refused"))

@@ -11,6 +11,8 @@ struct EntrySources {
     QString glossary;   // tarot.dll: the terms and their entry pages
     QString cards;      // learn.dll: the card pictures
     QString helpFolder; // the shipped help pages, which generated pages may link to
+    // The terms the user merged, with their pages (read after tarot.dll); none when empty.
+    QString mergedGlossary = {};
 };
 
 // What the lumadex: scheme answers for one address.

@@ -172,7 +172,7 @@ struct UpdateShape {
 };
 
 void mergeRows(UpdateFile& update, const UpdateShape& shape, const QString& glossaryPath, const MergeControl& control,
-               UpdateResult& result) {
+               const QSet<QString>& knownElsewhere, UpdateResult& result) {
     const qint64 total =
         update.count("SELECT count(*) FROM tarot") + (shape.pages ? update.count("SELECT count(*) FROM pages") : 0);
     Checkpoints checkpoints(control, total);
@@ -183,6 +183,7 @@ void mergeRows(UpdateFile& update, const UpdateShape& shape, const QString& glos
     EntryIndex index(glossary);
     const bool indexed = index.isCurrent(); // asked before the merge changes what the index was made from
     QSet<QString> known = linksOf(glossary, "SELECT Link FROM tarot");
+    known.unite(knownElsewhere);
     QSet<QString> added;
     std::vector<GlossaryTerm> newTerms;
     Statement insert(glossary, "INSERT INTO tarot (\"Key\", Link, Names) VALUES (?, ?, ?)");
@@ -226,7 +227,8 @@ void mergeRows(UpdateFile& update, const UpdateShape& shape, const QString& glos
 
 } // namespace
 
-UpdateResult mergeGlossaryUpdate(const QString& updatePath, const QString& glossaryPath, const MergeControl& control) {
+UpdateResult mergeGlossaryUpdate(const QString& updatePath, const QString& glossaryPath, const MergeControl& control,
+                                 const QSet<QString>& knownElsewhere) {
     UpdateResult result;
     std::optional<Database> file;
     try {
@@ -247,7 +249,7 @@ UpdateResult mergeGlossaryUpdate(const QString& updatePath, const QString& gloss
         const UpdateShape shape{terms->contains(QLatin1String("names")), pages &&
                                                                              pages->contains(QLatin1String("link")) &&
                                                                              pages->contains(QLatin1String("body"))};
-        mergeRows(update, shape, glossaryPath, control, result);
+        mergeRows(update, shape, glossaryPath, control, knownElsewhere, result);
     } catch (const Refusal& refusal) {
         result = {UpdateResult::Outcome::Refused, 0, refusal.reason};
     } catch (const Cancellation&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -43,7 +44,9 @@ struct MergeControl {
 // One transaction over one set of the glossary's links: committed when the merge stops (at the end or at a wrongly
 // marked row), rolled back when it is cancelled, when the update turns out damaged, or on any failure of the
 // glossary. Other exceptions (out of memory) leave the glossary rolled back too, and are the caller's to report.
+// Links in `knownElsewhere` (those of the shipped glossary, when the merge goes into the user's own file) count as
+// present too.
 UpdateResult mergeGlossaryUpdate(const QString& updatePath, const QString& glossaryPath,
-                                 const MergeControl& control = {});
+                                 const MergeControl& control = {}, const QSet<QString>& knownElsewhere = {});
 
 } // namespace lumadex

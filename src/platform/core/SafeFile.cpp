@@ -1,9 +1,13 @@
 #include "platform/core/SafeFile.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lumadex {
@@ -22,7 +26,24 @@ FileWriteResult failed(QSaveFile& file, const QString& reason) {
     return {false, reason.isEmpty() ? QStringLiteral("the file could not be written") : reason};
 }
 
+FileWriteResult makeFolder(const QString& folder) {
+    if (QFileInfo(folder).isDir())
+        return {true, {}};
+    const QString parent = QFileInfo(folder).path();
+    if (parent != folder) {
+        if (FileWriteResult above = makeFolder(parent); !above.ok)
+            return above;
+    }
+    if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+        return {false, QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(folder), qt_error_string(errno))};
+    return {true, {}};
+}
+
 } // namespace
+
+FileWriteResult makeFolderFor(const QString& path) {
+    return makeFolder(QDir::cleanPath(QFileInfo(path).absolutePath()));
+}
 
 FileWriteResult writeFileSafely(const QString& path, QByteArrayView bytes) {
     QSaveFile file(path);

@@ -18,4 +18,8 @@ struct FileWriteResult {
 // A new file gets the permissions of the umask; an existing file keeps its permissions.
 [[nodiscard]] FileWriteResult writeFileSafely(const QString& path, QByteArrayView bytes);
 
+// Makes the folder that the file at `path` goes into, and any missing folder above it, each readable by the user
+// alone (as the base-directory rules ask of a user's data folders). Ok when the folder exists already.
+[[nodiscard]] FileWriteResult makeFolderFor(const QString& path);
+
 } // namespace lumadex
