@@ -1,5 +1,6 @@
 #include "shell/LumadexApp.h"
 
+#include "platform/KeyboardConventions.h"
 #include "platform/Platform.h"
 #include "shell/AboutDialog.h"
 #include "shell/LauncherWindow.h"
@@ -23,7 +24,9 @@ void bringForward(QWidget* window) {
 
 LumadexApp::LumadexApp(GlossaryLoader loadGlossary, QObject* parent)
     : QObject(parent)
-    , m_loadGlossary(std::move(loadGlossary)) {}
+    , m_loadGlossary(std::move(loadGlossary)) {
+    InstallKeyboardConventions();
+}
 
 LumadexApp::~LumadexApp() {
     // Whatever a window says while it is taken down no longer reaches this object.
