@@ -1,5 +1,6 @@
 #include "shell/LumadexApp.h"
 
+#include "platform/InstanceChannel.h"
 #include "platform/KeyboardConventions.h"
 #include "platform/Platform.h"
 #include "shell/AboutDialog.h"
@@ -24,7 +25,8 @@ void bringForward(QWidget* window) {
 
 LumadexApp::LumadexApp(GlossaryLoader loadGlossary, QObject* parent)
     : QObject(parent)
-    , m_loadGlossary(std::move(loadGlossary)) {
+    , m_loadGlossary(std::move(loadGlossary))
+    , m_channelName(InstanceChannelName()) {
     InstallKeyboardConventions();
 }
 
@@ -42,12 +44,31 @@ bool LumadexApp::start() {
     if (platform().isAnotherInstanceRunning && platform().isAnotherInstanceRunning()) {
         platform().messageBox(nullptr, QStringLiteral("Application is already running"), MsgIcon::Information,
                               MsgButtons::Ok);
+        InstanceChannel::askToRaise(m_channelName);
         endProgram();
         return false;
     }
+    auto* channel = new InstanceChannel(this);
+    connect(channel, &InstanceChannel::raiseRequested, this, &LumadexApp::raiseCurrentWindow);
+    channel->listen(m_channelName);
     RunUpdateReminder();
     showLauncher();
     return true;
+}
+
+void LumadexApp::setInstanceChannelName(const QString& name) {
+    m_channelName = name;
+}
+
+void LumadexApp::raiseCurrentWindow() {
+    for (QWidget* window : {static_cast<QWidget*>(m_tutor), m_glossary.data(), static_cast<QWidget*>(m_launcher)}) {
+        if (window && window->isVisible()) {
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized); // maximised stays so
+            bringForward(window);
+            return;
+        }
+    }
+    showLauncher(); // only the tray icon was left
 }
 
 void LumadexApp::showLauncher() {

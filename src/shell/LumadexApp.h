@@ -22,8 +22,13 @@ public:
     explicit LumadexApp(GlossaryLoader loadGlossary, QObject* parent = nullptr);
     ~LumadexApp() override;
 
-    // Single-instance check, update reminder, launcher. False when the program must end at once.
+    // Single-instance check, update reminder, launcher. False when the program must end at once; a second start
+    // first asks the running program to bring its window forward.
     bool start();
+    // Where the running program listens for a second start; tests give each program of theirs its own.
+    void setInstanceChannelName(const QString& name);
+    // Brings forward the window the user works in.
+    void raiseCurrentWindow();
 
     // Shows the launcher, making it when needed.
     void showLauncher();
@@ -57,6 +62,7 @@ private:
     QPointer<LauncherWindow> m_launcher;
     QPointer<TutorWindow> m_tutor;
     QPointer<QWidget> m_glossary;
+    QString m_channelName;
     bool m_switching = false;
     bool m_ending = false;
 };
