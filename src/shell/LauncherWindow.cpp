@@ -2,6 +2,7 @@
 
 #include "platform/ClickableLabel.h"
 #include "platform/HelpLinks.h"
+#include "platform/WindowGeometry.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Version.h"
@@ -32,7 +33,7 @@ LauncherWindow::LauncherWindow(QWidget* parent)
     setWindowTitle(QLatin1String(ProgramTitle));
     buildControls();
     connectHandlers();
-    resize(560, 480);
+    RememberWindowGeometry(this, QStringLiteral("launcher"), QSize(560, 480));
 }
 
 void LauncherWindow::buildControls() {

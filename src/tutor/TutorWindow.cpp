@@ -2,6 +2,7 @@
 
 #include "goals/GoalsTab.h"
 #include "platform/Platform.h"
+#include "platform/WindowGeometry.h"
 #include "platform/Version.h"
 #include "tutor/MemorizePage.h"
 #include "tutor/ResultsPage.h"
@@ -23,7 +24,7 @@ TutorWindow::TutorWindow(QWidget* parent)
     buildMenus();
     connectHandlers();
     connectPages();
-    resize(1000, 720);
+    RememberWindowGeometry(this, QStringLiteral("tutor"), QSize(1000, 720));
     m_startupOptions = new StartupOptions(this, m_settingsPage->startupControls());
     restoreAtOpening();
 }

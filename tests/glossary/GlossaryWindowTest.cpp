@@ -7,6 +7,7 @@
 #include "platform/Version.h"
 #include "platform/ClickableLabel.h"
 #include "platform/HelpLinks.h"
+#include "platform/WindowGeometry.h"
 
 #include "Fixtures.h"
 #include "GlossaryFixture.h"
@@ -21,7 +22,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -46,6 +49,7 @@ protected:
     void SetUp() override {
         test::InstallRecordingPlatform();
         test::BuildFixtureProgramFolder(folder.path());
+        ForgetWindowGeometries(); // every test opens the window as on a first start
     }
     void TearDown() override { delete m_window.data(); }
 
@@ -106,7 +110,9 @@ TEST_F(GlossaryWindowTest, OpensWithEveryTermItsStartingLayoutAndTheHomePage) {
     auto* toolBar = control<QToolBar>("browserToolBar");
     ASSERT_NE(toolBar, nullptr);
     EXPECT_EQ(glossary->windowTitle(), QStringLiteral("Lumadex v1.65"));
-    EXPECT_EQ(glossary->centralWidget()->size() + QSize(0, toolBar->height()), QSize(660, 472));
+    const QSize room = QSize(1000, 700 + glossary->menuBar()->height())
+                           .boundedTo(glossary->screen()->availableGeometry().size());
+    EXPECT_EQ(glossary->size(), room) << "the entry page has room on a first start, as far as the screen allows";
     EXPECT_EQ(glossary->browser()->windowTitle(), QLatin1String(ProgramTitle));
     EXPECT_EQ(listed(), test::AlphabeticalFixtureTerms());
     EXPECT_EQ(list()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Keywords"));
