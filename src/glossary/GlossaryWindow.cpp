@@ -186,6 +186,10 @@ EntryBrowser* GlossaryWindow::browser() const {
     return m_browserWindow ? qobject_cast<EntryBrowser*>(m_browserWindow->widget()) : nullptr;
 }
 
+void GlossaryWindow::focusSearchBox() {
+    m_searchPanel->focusSearchBox();
+}
+
 void GlossaryWindow::showBrowser() {
     if (browser())
         bringBrowserForward();

@@ -88,8 +88,8 @@ void TutorWindow::enterTab(int tab) {
 }
 
 void TutorWindow::startMemorizing() {
+    m_tabs->setTabEnabled(Memorize, true); // first, so the page can take the focus as it opens
     m_tabs->setCurrentIndex(Memorize);
-    m_tabs->setTabEnabled(Memorize, true);
 }
 
 void TutorWindow::startTestFromSettings() {

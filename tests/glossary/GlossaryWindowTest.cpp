@@ -11,6 +11,7 @@
 
 #include "Fixtures.h"
 #include "GlossaryFixture.h"
+#include "KeyboardWalk.h"
 #include "TestPlatform.h"
 #include "WidgetHelpers.h"
 
@@ -607,6 +608,24 @@ TEST_F(GlossaryWindowTest, APendingSearchEngineAddressWritesTheFormThenShowsTheB
     ASSERT_TRUE(test::LoadsAfter(
         view(), [] {}, QStringLiteral("lumadex:search")));
     EXPECT_EQ(formValue(view()->url(), QStringLiteral("q")), tricky.trimmed());
+}
+
+TEST_F(GlossaryWindowTest, TheKeyboardAloneSearchesChoosesAndOpensAnEntry) {
+    GlossaryWindow* glossary = openAndWait();
+    QApplication::setActiveWindow(glossary);
+    ASSERT_TRUE(box()->hasFocus()) << "the search box takes the typing at once";
+    QTest::keyClicks(box(), QStringLiteral("Celtic"));
+    QTest::keyClick(box(), Qt::Key_Return);
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("Celtic Cross")});
+    ASSERT_TRUE(test::TabTo(glossary, list()));
+    ASSERT_TRUE(test::LoadsAfter(
+        view(),
+        [&] {
+            test::PressKey(glossary, Qt::Key_Down);
+            test::PressKey(glossary, Qt::Key_Return);
+        },
+        QStringLiteral("lumadex:glossary/celtic-cross")));
+    EXPECT_TRUE(messages().isEmpty());
 }
 
 } // namespace

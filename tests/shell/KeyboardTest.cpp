@@ -1,4 +1,5 @@
 // The launcher driven by the keyboard alone.
+#include "KeyboardWalk.h"
 #include "ShellFixture.h"
 
 #include "shell/LauncherWindow.h"
@@ -15,19 +16,11 @@ namespace {
 
 using KeyboardTest = ShellTest;
 
-// Tabs through `window` until `target` has the focus; false when a full round never reaches it.
-bool tabTo(QWidget* window, QWidget* target) {
-    for (int presses = 0; presses < 30 && !target->hasFocus(); ++presses)
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Tab);
-    return target->hasFocus();
-}
-
 TEST_F(KeyboardTest, TabAndEnterOnTheLauncherOpenTheTutor) {
     app->showLauncher();
     LauncherWindow* launcher = app->launcher();
-    QApplication::setActiveWindow(launcher);
     auto* tutorButton = launcherControl<QPushButton>("tutorButton");
-    ASSERT_TRUE(tabTo(launcher, tutorButton));
+    ASSERT_TRUE(TabTo(launcher, tutorButton));
     QTest::keyClick(tutorButton, Qt::Key_Return);
     ASSERT_NE(app->tutor(), nullptr);
     EXPECT_TRUE(app->tutor()->isVisible());
