@@ -47,9 +47,9 @@ SearchPanel::SearchPanel(const QString& glossaryPath, QWidget* parent)
 }
 
 void SearchPanel::buildControls() {
-    m_wildcardMode = named(new QRadioButton(QStringLiteral("Use WildCard (*)")), "wildcardMode");
-    m_exactMode = named(new QRadioButton(QStringLiteral("Exact Search")), "exactMode");
-    m_webMode = named(new QRadioButton(QStringLiteral("Google Search")), "webMode");
+    m_wildcardMode = named(new QRadioButton(QStringLiteral("Use Wild&Card (*)")), "wildcardMode");
+    m_exactMode = named(new QRadioButton(QStringLiteral("&Exact Search")), "exactMode");
+    m_webMode = named(new QRadioButton(QStringLiteral("&Google Search")), "webMode");
     auto* prompt = named(new QLabel(QStringLiteral("Type in the Key&word to find:")), "searchPrompt");
     m_searchBox = named(new QLineEdit, "searchBox");
     m_searchButton = named(new QPushButton(QStringLiteral("&Search")), "searchButton");

@@ -69,8 +69,8 @@ void LauncherWindow::buildControls() {
 
 QGroupBox* LauncherWindow::buildChoice() {
     m_choice = named(new QGroupBox(QStringLiteral("Select An Option")), "choice");
-    m_glossaryButton = named(new QPushButton(QStringLiteral("Dirav Urazevedoz")), "glossaryButton");
-    m_tutorButton = named(new QPushButton(QStringLiteral("Dudar Uzozi")), "tutorButton");
+    m_glossaryButton = named(new QPushButton(QStringLiteral("Dirav &Urazevedoz")), "glossaryButton");
+    m_tutorButton = named(new QPushButton(QStringLiteral("&Dudar Uzozi")), "tutorButton");
     for (QPushButton* button : {m_glossaryButton, m_tutorButton}) {
         button->setMinimumHeight(56);
         QFont font = button->font();

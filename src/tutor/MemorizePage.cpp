@@ -64,9 +64,9 @@ void MemorizePage::buildControls() {
     m_reversedMeaning = readOnlyText(QStringLiteral("reversedMeaning"));
     m_keywords = readOnlyText(QStringLiteral("keywords"));
     m_keywords->setMaximumHeight(4 * m_keywords->fontMetrics().lineSpacing() + 12);
-    m_previousButton = button(QStringLiteral("previousButton"), QStringLiteral("<< Previous"));
-    m_nextButton = button(QStringLiteral("nextButton"), QStringLiteral("Next >>"));
-    m_testButton = button(QStringLiteral("testButton"), QStringLiteral("Test Me"));
+    m_previousButton = button(QStringLiteral("previousButton"), QStringLiteral("<< &Previous"));
+    m_nextButton = button(QStringLiteral("nextButton"), QStringLiteral("&Next >>"));
+    m_testButton = button(QStringLiteral("testButton"), QStringLiteral("&Test Me"));
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(heading(QStringLiteral("uprightMeaningHeading"), QStringLiteral("Card Meaning :")));

@@ -37,7 +37,7 @@ void ResultsPage::buildControls() {
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setStyleHint(QFont::Monospace);
     m_report->setFont(fixed);
-    m_saveButton = new QPushButton(QStringLiteral("Save Current Result"));
+    m_saveButton = new QPushButton(QStringLiteral("&Save Current Result"));
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
     m_saveButton->setMinimumSize(160, 34);
 

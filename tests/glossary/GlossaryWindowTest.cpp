@@ -12,6 +12,7 @@
 #include "Fixtures.h"
 #include "GlossaryFixture.h"
 #include "KeyboardWalk.h"
+#include "Mnemonics.h"
 #include "TestPlatform.h"
 #include "WidgetHelpers.h"
 
@@ -118,8 +119,8 @@ TEST_F(GlossaryWindowTest, OpensWithEveryTermItsStartingLayoutAndTheHomePage) {
     EXPECT_EQ(listed(), test::AlphabeticalFixtureTerms());
     EXPECT_EQ(list()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Keywords"));
     EXPECT_TRUE(mode("exactMode")->isChecked());
-    EXPECT_EQ(mode("wildcardMode")->text(), QStringLiteral("Use WildCard (*)"));
-    EXPECT_EQ(mode("webMode")->text(), QStringLiteral("Google Search"));
+    EXPECT_EQ(mode("wildcardMode")->text(), QStringLiteral("Use Wild&Card (*)"));
+    EXPECT_EQ(mode("webMode")->text(), QStringLiteral("&Google Search"));
     EXPECT_EQ(control<QLabel>("searchPrompt")->text(), QStringLiteral("Type in the Key&word to find:"));
     EXPECT_TRUE(view()->isVisible());
     EXPECT_FALSE(control<QLabel>("offlineNotice")->isVisible());
@@ -626,6 +627,21 @@ TEST_F(GlossaryWindowTest, TheKeyboardAloneSearchesChoosesAndOpensAnEntry) {
         },
         QStringLiteral("lumadex:glossary/celtic-cross")));
     EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(GlossaryWindowTest, EveryButtonHasItsOwnAltKey) {
+    GlossaryWindow* glossary = openAndWait();
+    QStringList taken; // the menus' and the labelled box's
+    for (const QAction* menu : glossary->menuBar()->actions())
+        taken << QKeySequence::mnemonic(menu->text()).toString();
+    for (const QLabel* label : glossary->findChildren<QLabel*>())
+        if (label->buddy())
+            taken << QKeySequence::mnemonic(label->text()).toString();
+    QList<QAbstractButton*> buttons;
+    for (QAbstractButton* button : glossary->findChildren<QAbstractButton*>())
+        if (button->focusPolicy() != Qt::NoFocus) // the toolbar's buttons stand for menu items and keys
+            buttons << button;
+    EXPECT_TRUE(test::MnemonicsUnique(buttons, taken));
 }
 
 } // namespace

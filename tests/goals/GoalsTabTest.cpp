@@ -96,7 +96,7 @@ TEST_F(GoalsPage, FirstRunThenANewGoal) {
     EXPECT_FALSE(percent()->isEnabled());
     EXPECT_TRUE(startDate()->isEnabled());
     EXPECT_EQ(startDate()->date(), QDate(2026, 6, 15));
-    EXPECT_EQ(visibleToggle(), "View Achieved Goals");
+    EXPECT_EQ(visibleToggle(), "View &Achieved Goals");
 
     button("newGoalButton")->click();
     EXPECT_FALSE(list()->isEnabled());
@@ -224,9 +224,9 @@ TEST_F(GoalsPage, MarkingTheCurrentGoalsAchievedMovesThemToTheOtherView) {
 
     button("achievedGoalsButton")->click();
     EXPECT_EQ(rows(), QStringList({"Major Arcana", "Court cards", "Done already"}));
-    EXPECT_EQ(visibleToggle(), "View Current Goals");
+    EXPECT_EQ(visibleToggle(), "View &Current Goals");
     button("currentGoalsButton")->click();
-    EXPECT_EQ(visibleToggle(), "View Achieved Goals");
+    EXPECT_EQ(visibleToggle(), "View &Achieved Goals");
 }
 
 TEST_F(GoalsPage, DeletingTheLastGoalEmptiesListAndEditor) {

@@ -1,5 +1,6 @@
 // The launcher driven by the keyboard alone.
 #include "KeyboardWalk.h"
+#include "Mnemonics.h"
 #include "ShellFixture.h"
 
 #include "shell/LauncherWindow.h"
@@ -25,6 +26,11 @@ TEST_F(KeyboardTest, TabAndEnterOnTheLauncherOpenTheTutor) {
     ASSERT_NE(app->tutor(), nullptr);
     EXPECT_TRUE(app->tutor()->isVisible());
     EXPECT_FALSE(programEnded());
+}
+
+TEST_F(KeyboardTest, EveryLauncherButtonHasItsOwnAltKey) {
+    app->showLauncher();
+    EXPECT_TRUE(MnemonicsUnique(app->launcher()->findChildren<QAbstractButton*>()));
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 // The tutor driven by the keyboard alone: choose a group, memorize, turn the cards, start a test and answer.
 #include "KeyboardWalk.h"
+#include "Mnemonics.h"
 #include "TestPlatform.h"
 #include "TutorFixture.h"
 #include "platform/KeyboardConventions.h"
 #include "tutor/AnswerOption.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -67,6 +70,30 @@ TEST_F(TutorKeyboard, MemorizeTurnTheCardsAndAnswerAQuestionWithNoMouse) {
     EXPECT_TRUE(next->hasFocus()) << "once answered, Enter goes on";
     test::PressKey(window, Qt::Key_Return);
     EXPECT_NE(count->text(), first);
+}
+
+// The window's own buttons and menus stand beside every page; captions made from card data have no Alt key.
+TEST_F(TutorKeyboard, EveryButtonHasItsOwnAltKeyOnEachPage) {
+    openWindow();
+    QStringList menus;
+    for (const QAction* menu : window->menuBar()->actions())
+        menus << QKeySequence::mnemonic(menu->text()).toString();
+    const QList<QAbstractButton*> always{windowControl<QAbstractButton>(QStringLiteral("backButton")),
+                                         windowControl<QAbstractButton>(QStringLiteral("exitButton"))};
+    for (const char* name : {"GoalsTab", "settingsPage", "memorizePage", "testPage", "resultsPage"}) {
+        QList<QAbstractButton*> buttons = always;
+        QStringList taken = menus;
+        for (const QLabel* label : page(name)->findChildren<QLabel*>())
+            if (label->buddy())
+                taken << QKeySequence::mnemonic(label->text()).toString();
+        for (QAbstractButton* button : page(name)->findChildren<QAbstractButton*>()) {
+            const bool fromCardData =
+                qobject_cast<AnswerOption*>(button) || button->objectName().startsWith(QLatin1String("keywordBox"));
+            if (!fromCardData)
+                buttons << button;
+        }
+        EXPECT_TRUE(test::MnemonicsUnique(buttons, taken)) << name;
+    }
 }
 
 } // namespace
