@@ -3,7 +3,9 @@
 #include "glossary/UpdateProgressDialog.h"
 #include "glossary/core/UpdateMerge.h"
 #include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
 
+#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -113,6 +115,10 @@ void importGlossaryUpdate(QWidget* owner, const QString& glossaryPath, const std
     try {
         FileDialogSpec dialog;
         dialog.filter = QStringLiteral("Glossary update files (*.dll);;All files (*)");
+        // The updates shipped with the program are where the user most likely wants to pick from.
+        const QString shipped = ProgramFile(QStringLiteral("updates"));
+        if (QFileInfo(shipped).isDir())
+            dialog.fileName = shipped;
         const QString file = platform().openFileName(owner, dialog);
         if (file.isEmpty())
             return;

@@ -457,9 +457,13 @@ TEST_F(GlossaryWindowTest, UpdateAddsTermsTheListShowsInTheirPlacesOnceItIsFille
                            "INSERT INTO tarot VALUES ('Éliphas Lévi', 'lumadex:glossary/levi', 'astro')",
                            "INSERT INTO tarot VALUES ('arcanum', 'lumadex:glossary/arcanum', 'astro')"});
     test::recorder().openAnswers.push_back(update);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("updates")));
     int ticks = 0;
     test::DriveProgressWindowWhenShown(&ticks);
     control<QAction>("updateAction")->trigger();
+    ASSERT_EQ(test::recorder().dialogs.size(), 1u);
+    EXPECT_EQ(test::recorder().dialogs[0].fileName, folder.file(QStringLiteral("updates")))
+        << "the dialog opens on the shipped updates";
     EXPECT_EQ(ticks, 51);
     EXPECT_EQ(messages(),
               QStringList{QStringLiteral("Dirav Urazevedoz Successfully Updated\rPlease restart dictionary ")});
