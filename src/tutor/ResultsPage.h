@@ -23,6 +23,8 @@ public:
     void saveReport();
 
 private:
+    // Where the save dialog starts: the documents folder, a name with the date, the test type and the level.
+    QString suggestedReportName() const;
     void buildControls();
 
     TutorSession& m_session;
