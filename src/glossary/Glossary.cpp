@@ -17,6 +17,7 @@ GlossaryWindow* OpenGlossary(GlossaryWindow* window) {
     window->showBrowser();
     window->raise();
     window->activateWindow();
+    window->focusSearchBox();
     return window;
 }
 

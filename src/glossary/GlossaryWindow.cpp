@@ -10,6 +10,7 @@
 #include "platform/HelpLinks.h"
 #include "platform/Platform.h"
 #include "platform/Version.h"
+#include "platform/WindowGeometry.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -48,8 +49,8 @@ GlossaryWindow::GlossaryWindow(QWidget* parent)
     buildToolBar();
     buildPanels();
     connectHandlers();
-    // Room for the toolbar, the banner, the panels and the bottom row; the menu bar comes on top.
-    resize(660, 472 + menuBar()->sizeHint().height());
+    // Room for the entry page beside the panels; the menu bar comes on top.
+    RememberWindowGeometry(this, QStringLiteral("glossary"), QSize(1000, 700 + menuBar()->sizeHint().height()));
 }
 
 void GlossaryWindow::buildMenus() {
@@ -183,6 +184,10 @@ void GlossaryWindow::startOver() {
 
 EntryBrowser* GlossaryWindow::browser() const {
     return m_browserWindow ? qobject_cast<EntryBrowser*>(m_browserWindow->widget()) : nullptr;
+}
+
+void GlossaryWindow::focusSearchBox() {
+    m_searchPanel->focusSearchBox();
 }
 
 void GlossaryWindow::showBrowser() {

@@ -33,6 +33,8 @@ public:
     EntryBrowser* browser() const;
     // Opens the browser window (its full opening) or brings it forward.
     void showBrowser();
+    // The search box takes the keyboard: where the user's work starts.
+    void focusSearchBox();
     // Shows the entry at `link`: navigates an open browser window, or opens one, which then shows it.
     void showEntry(const QString& link);
     // What the next opening of the browser window shows; empty for the home page.

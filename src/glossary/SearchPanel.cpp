@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,9 +46,9 @@ SearchPanel::SearchPanel(const GlossaryFiles& glossary, QWidget* parent)
 }
 
 void SearchPanel::buildControls() {
-    m_wildcardMode = named(new QRadioButton(QStringLiteral("Use WildCard (*)")), "wildcardMode");
-    m_exactMode = named(new QRadioButton(QStringLiteral("Exact Search")), "exactMode");
-    m_webMode = named(new QRadioButton(QStringLiteral("Google Search")), "webMode");
+    m_wildcardMode = named(new QRadioButton(QStringLiteral("Use Wild&Card (*)")), "wildcardMode");
+    m_exactMode = named(new QRadioButton(QStringLiteral("&Exact Search")), "exactMode");
+    m_webMode = named(new QRadioButton(QStringLiteral("&Google Search")), "webMode");
     auto* prompt = named(new QLabel(QStringLiteral("Type in the Key&word to find:")), "searchPrompt");
     m_searchBox = named(new QLineEdit, "searchBox");
     m_searchButton = named(new QPushButton(QStringLiteral("&Search")), "searchButton");
@@ -97,6 +98,7 @@ void SearchPanel::connectHandlers() {
     connect(m_displayButton, &QPushButton::clicked, this, &SearchPanel::displayEntry);
     connect(m_termList, &QTreeView::clicked, this, &SearchPanel::copySelectionToBox);
     connect(m_termList, &QTreeView::doubleClicked, this, &SearchPanel::displayChosenTerm);
+    m_termList->installEventFilter(this);
     // Choosing a mode never searches; it only puts the focus where the text goes.
     connect(m_exactMode, &QRadioButton::clicked, this, &SearchPanel::focusSearchBox);
     connect(m_wildcardMode, &QRadioButton::clicked, this, &SearchPanel::focusSearchBox);
@@ -123,6 +125,19 @@ void SearchPanel::startOver() {
 
 void SearchPanel::focusSearchBox() {
     m_searchBox->setFocus();
+}
+
+bool SearchPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_termList || event->type() != QEvent::KeyPress)
+        return QFrame::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const QModelIndex current = m_termList->currentIndex();
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) || !current.isValid())
+        return false;
+    // The term under the keyboard's cursor is the chosen one, selected or not.
+    m_termList->selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    displayChosenTerm();
+    return true;
 }
 
 void SearchPanel::repaintTermList() {

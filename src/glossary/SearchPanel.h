@@ -39,6 +39,10 @@ signals:
     void addressWanted(const QUrl& address);      // show this address, opening the browser window first if need be
     void entryWanted(const QString& pendingLink); // show the entry at this link
 
+protected:
+    // Enter in the term list opens the entry, as a double click does.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildControls();
     void connectHandlers();

@@ -5,7 +5,9 @@
 #include "glossary/core/GlossaryFiles.h"
 #include "glossary/core/UpdateMerge.h"
 #include "platform/Platform.h"
+#include "platform/ProgramFolder.h"
 
+#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -120,6 +122,10 @@ void importGlossaryUpdate(QWidget* owner, const GlossaryFiles& glossary, const s
     try {
         FileDialogSpec dialog;
         dialog.filter = QStringLiteral("Glossary update files (*.dll);;All files (*)");
+        // The updates shipped with the program are where the user most likely wants to pick from.
+        const QString shipped = ProgramFile(QStringLiteral("updates"));
+        if (QFileInfo(shipped).isDir())
+            dialog.fileName = shipped;
         const QString file = platform().openFileName(owner, dialog);
         if (file.isEmpty())
             return;

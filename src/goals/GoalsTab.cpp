@@ -78,8 +78,8 @@ void GoalsTab::buildControls() {
     m_goalList->setAlternatingRowColors(true);
     m_goalList->header()->setSectionsClickable(false);
 
-    m_currentGoalsButton = button(QStringLiteral("View Current Goals"), "currentGoalsButton");
-    m_achievedGoalsButton = button(QStringLiteral("View Achieved Goals"), "achievedGoalsButton");
+    m_currentGoalsButton = button(QStringLiteral("View &Current Goals"), "currentGoalsButton");
+    m_achievedGoalsButton = button(QStringLiteral("View &Achieved Goals"), "achievedGoalsButton");
     auto* views = new QButtonGroup(this);
     for (QPushButton* view : {m_currentGoalsButton, m_achievedGoalsButton}) {
         view->setCheckable(true);
@@ -87,10 +87,10 @@ void GoalsTab::buildControls() {
         views->addButton(view);
     }
 
-    m_markAchievedButton = button(QStringLiteral("Mark Selected Goals As Achieved"), "markAchievedButton");
-    m_newGoalButton = button(QStringLiteral("Set New Goals"), "newGoalButton");
-    m_saveButton = button(QStringLiteral("Save / Update Goal"), "saveButton");
-    m_deleteButton = button(QStringLiteral("Delete Selected Goals"), "deleteButton");
+    m_markAchievedButton = button(QStringLiteral("&Mark Selected Goals As Achieved"), "markAchievedButton");
+    m_newGoalButton = button(QStringLiteral("Set &New Goals"), "newGoalButton");
+    m_saveButton = button(QStringLiteral("&Save / Update Goal"), "saveButton");
+    m_deleteButton = button(QStringLiteral("&Delete Selected Goals"), "deleteButton");
     m_saveButton->setEnabled(false);
 
     m_goalTimer = named(new QGroupBox(QStringLiteral("Goal Timer")), "goalTimer");

@@ -180,6 +180,10 @@ void GoalsTab::markAchieved() {
 
 void GoalsTab::deleteSelectedGoals() {
     const std::vector<int> positions = checkedPositions();
+    // One question for the whole selection: a stray click must not cost goals.
+    if (!positions.empty() && platform().messageBox(this, QStringLiteral("Delete the selected goals?"),
+                                                    MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)
+        return;
     if (!positions.empty() && reportWrite(m_goalsFile.remove(positions), QStringLiteral("No goal was deleted.")))
         clearEditor();
     listGoals(GoalView::Current);

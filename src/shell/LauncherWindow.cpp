@@ -2,6 +2,7 @@
 
 #include "platform/ClickableLabel.h"
 #include "platform/HelpLinks.h"
+#include "platform/WindowGeometry.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Version.h"
@@ -32,7 +33,7 @@ LauncherWindow::LauncherWindow(QWidget* parent)
     setWindowTitle(QLatin1String(ProgramTitle));
     buildControls();
     connectHandlers();
-    resize(560, 480);
+    RememberWindowGeometry(this, QStringLiteral("launcher"), QSize(560, 480));
 }
 
 void LauncherWindow::buildControls() {
@@ -68,8 +69,8 @@ void LauncherWindow::buildControls() {
 
 QGroupBox* LauncherWindow::buildChoice() {
     m_choice = named(new QGroupBox(QStringLiteral("Select An Option")), "choice");
-    m_glossaryButton = named(new QPushButton(QStringLiteral("Dirav Urazevedoz")), "glossaryButton");
-    m_tutorButton = named(new QPushButton(QStringLiteral("Dudar Uzozi")), "tutorButton");
+    m_glossaryButton = named(new QPushButton(QStringLiteral("Dirav &Urazevedoz")), "glossaryButton");
+    m_tutorButton = named(new QPushButton(QStringLiteral("&Dudar Uzozi")), "tutorButton");
     for (QPushButton* button : {m_glossaryButton, m_tutorButton}) {
         button->setMinimumHeight(56);
         QFont font = button->font();

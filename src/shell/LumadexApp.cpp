@@ -1,6 +1,8 @@
 #include "shell/LumadexApp.h"
 
 #include "platform/HelpLinks.h"
+#include "platform/InstanceChannel.h"
+#include "platform/KeyboardConventions.h"
 #include "platform/Platform.h"
 #include "shell/AboutDialog.h"
 #include "shell/LauncherWindow.h"
@@ -27,8 +29,10 @@ void bringForward(QWidget* window) {
 LumadexApp::LumadexApp(GlossaryLoader loadGlossary, QObject* parent)
     : QObject(parent)
     , m_loadGlossary(std::move(loadGlossary))
-    , m_previousOpenUrlFailed(platform().openUrlFailed) {
+    , m_previousOpenUrlFailed(platform().openUrlFailed)
+    , m_channelName(InstanceChannelName()) {
     platform().openUrlFailed = [this](const QUrl& address) { showPageWithoutBrowser(address); };
+    InstallKeyboardConventions();
 }
 
 LumadexApp::~LumadexApp() {
@@ -47,13 +51,32 @@ bool LumadexApp::start() {
     if (platform().isAnotherInstanceRunning && platform().isAnotherInstanceRunning()) {
         platform().messageBox(nullptr, QStringLiteral("Application is already running"), MsgIcon::Information,
                               MsgButtons::Ok);
+        InstanceChannel::askToRaise(m_channelName);
         endProgram();
         return false;
     }
     moveInEarlierFiles();
+    auto* channel = new InstanceChannel(this);
+    connect(channel, &InstanceChannel::raiseRequested, this, &LumadexApp::raiseCurrentWindow);
+    channel->listen(m_channelName);
     RunUpdateReminder();
     showLauncher();
     return true;
+}
+
+void LumadexApp::setInstanceChannelName(const QString& name) {
+    m_channelName = name;
+}
+
+void LumadexApp::raiseCurrentWindow() {
+    for (QWidget* window : {static_cast<QWidget*>(m_tutor), m_glossary.data(), static_cast<QWidget*>(m_launcher)}) {
+        if (window && window->isVisible()) {
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized); // maximised stays so
+            bringForward(window);
+            return;
+        }
+    }
+    showLauncher(); // only the tray icon was left
 }
 
 void LumadexApp::showLauncher() {

@@ -24,8 +24,12 @@ public:
     ~LumadexApp() override;
 
     // Single-instance check, moving in an earlier build's files, update reminder, launcher. False when the program
-    // must end at once.
+    // must end at once; a second start first asks the running program to bring its window forward.
     bool start();
+    // Where the running program listens for a second start; tests give each program of theirs its own.
+    void setInstanceChannelName(const QString& name);
+    // Brings forward the window the user works in.
+    void raiseCurrentWindow();
 
     // Shows the launcher, making it when needed.
     void showLauncher();
@@ -66,6 +70,7 @@ private:
     QPointer<TutorWindow> m_tutor;
     QPointer<QWidget> m_glossary;
     QPointer<QWidget> m_pageWindow; // the own browser window, where no web browser could be started
+    QString m_channelName;
     bool m_switching = false;
     bool m_ending = false;
 };

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace lumadex {
@@ -65,9 +66,9 @@ void MemorizePage::buildControls() {
     m_reversedMeaning = readOnlyText(QStringLiteral("reversedMeaning"));
     m_keywords = readOnlyText(QStringLiteral("keywords"));
     m_keywords->setMaximumHeight(4 * m_keywords->fontMetrics().lineSpacing() + 12);
-    m_previousButton = button(QStringLiteral("previousButton"), QStringLiteral("<< Previous"));
-    m_nextButton = button(QStringLiteral("nextButton"), QStringLiteral("Next >>"));
-    m_testButton = button(QStringLiteral("testButton"), QStringLiteral("Test Me"));
+    m_previousButton = button(QStringLiteral("previousButton"), QStringLiteral("<< &Previous"));
+    m_nextButton = button(QStringLiteral("nextButton"), QStringLiteral("&Next >>"));
+    m_testButton = button(QStringLiteral("testButton"), QStringLiteral("&Test Me"));
     buildReviewControls();
 
     auto* texts = new QVBoxLayout;
@@ -109,6 +110,19 @@ void MemorizePage::connectHandlers() {
     connect(m_nextButton, &QPushButton::clicked, this, &MemorizePage::showNextCard);
     connect(m_previousButton, &QPushButton::clicked, this, &MemorizePage::showPreviousCard);
     connect(m_testButton, &QPushButton::clicked, this, &MemorizePage::testRequested);
+    // The arrows and the page keys turn the cards wherever the focus is on the page, as the buttons would.
+    const auto turnWith = [this](QKeySequence key, QPushButton* button) {
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, button, [button] {
+            if (button->isEnabled())
+                button->click();
+        });
+    };
+    turnWith(QKeySequence(Qt::Key_Right), m_nextButton);
+    turnWith(QKeySequence(Qt::Key_PageDown), m_nextButton);
+    turnWith(QKeySequence(Qt::Key_Left), m_previousButton);
+    turnWith(QKeySequence(Qt::Key_PageUp), m_previousButton);
     // The turned copy is made at the box's size; a new size needs a new copy.
     connect(m_reversedPicture, &PictureBox::resized, this, &MemorizePage::showTurnedPicture);
     connectReviewControls();
@@ -122,6 +136,7 @@ void MemorizePage::showFirstCard() {
     arrangeCards();
     m_position = 0;
     showCard();
+    m_nextButton->setFocus(); // paging on is what the user came for
 }
 
 void MemorizePage::showCard() {

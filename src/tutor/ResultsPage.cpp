@@ -6,13 +6,18 @@
 #include "tutor/core/TestReport.h"
 #include "tutor/core/TutorSession.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTextCursor>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace lumadex {
 
@@ -39,7 +44,7 @@ void ResultsPage::buildControls() {
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setStyleHint(QFont::Monospace);
     m_report->setFont(fixed);
-    m_saveButton = new QPushButton(QStringLiteral("Save Current Result"));
+    m_saveButton = new QPushButton(QStringLiteral("&Save Current Result"));
     m_saveButton->setObjectName(QStringLiteral("saveButton"));
     m_saveButton->setMinimumSize(160, 34);
 
@@ -85,9 +90,12 @@ void ResultsPage::saveReport() {
     dialog.title = QStringLiteral("Save Current Result");
     dialog.filter = QStringLiteral("Text file (*.txt)");
     dialog.confirmOverwrite = true;
-    const QString fileName = platform().saveFileName(this, dialog);
+    dialog.fileName = suggestedReportName();
+    QString fileName = platform().saveFileName(this, dialog);
     if (fileName.isEmpty())
         return;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QLatin1String(".txt");
     // The shown text has plain line ends; the file gets the report's CR LF, in UTF-8.
     QString text = m_report->toPlainText() + QLatin1Char('\n');
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
@@ -98,6 +106,22 @@ void ResultsPage::saveReport() {
         platform().messageBox(
             this, QStringLiteral("The result could not be saved as %1.\r%2").arg(fileName, file.errorString()),
             MsgIcon::Critical, MsgButtons::Ok);
+    else
+        platform().messageBox(this,
+                              QStringLiteral("The result was saved as %1.").arg(QDir::toNativeSeparators(fileName)),
+                              MsgIcon::Information, MsgButtons::Ok);
+}
+
+QString ResultsPage::suggestedReportName() const {
+    const TestOptions& options = m_session.test.options();
+    const char* const levels[] = {"Beginner", "Intermediate", "Advanced"};
+    const int level = std::clamp(options.difficulty, 0, 2);
+    const QString name =
+        QStringLiteral("Lumadex %1 %2 %3.txt")
+            .arg(platform().today().toString(Qt::ISODate),
+                 options.kind == TestKind::Description ? QStringLiteral("Description") : QStringLiteral("Keywords"),
+                 QLatin1String(levels[level]));
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/') + name;
 }
 
 } // namespace lumadex

@@ -29,6 +29,8 @@ signals:
     void practiseRequested(const QList<qint64>& cardIds); // a test over the cards answered wrong
 
 private:
+    // Where the save dialog starts: the documents folder, a name with the date, the test type and the level.
+    QString suggestedReportName() const;
     void buildControls();
 
     TutorSession& m_session;

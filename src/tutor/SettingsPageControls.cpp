@@ -59,9 +59,9 @@ void SettingsPage::buildControls() {
     grid->setColumnStretch(2, 4);
 
     m_memorizeButton =
-        named(new QPushButton(QStringLiteral("Memorize Meaning / Keywords")), QStringLiteral("memorizeButton"));
-    m_testButton = named(new QPushButton(QStringLiteral("Test Me")), QStringLiteral("testButton"));
-    m_saveDefaultsButton = named(new QPushButton(QStringLiteral("Save Current Settings As Default")),
+        named(new QPushButton(QStringLiteral("&Memorize Meaning / Keywords")), QStringLiteral("memorizeButton"));
+    m_testButton = named(new QPushButton(QStringLiteral("&Test Me")), QStringLiteral("testButton"));
+    m_saveDefaultsButton = named(new QPushButton(QStringLiteral("Sa&ve Current Settings As Default")),
                                  QStringLiteral("saveDefaultsButton"));
     for (QPushButton* button : {m_memorizeButton, m_testButton, m_saveDefaultsButton})
         button->setMinimumSize(button->sizeHint().width() + 24, 34);
@@ -81,9 +81,9 @@ QWidget* SettingsPage::buildObjectives() {
         note(QStringLiteral("objectivesNote"),
              QStringLiteral("Here you can select the cards you want to practice / memorize. You can change these "
                             "whenever you want or when you have cleared one objective."));
-    m_majorArcana = named(new QCheckBox(QStringLiteral("Major Arcana")), QStringLiteral("majorArcana"));
-    m_minorArcana = named(new QCheckBox(QStringLiteral("Minor Arcana")), QStringLiteral("minorArcana"));
-    const char* const suits[] = {"Cups", "Wands", "Pentacles", "Swords"};
+    m_majorArcana = named(new QCheckBox(QStringLiteral("Ma&jor Arcana")), QStringLiteral("majorArcana"));
+    m_minorArcana = named(new QCheckBox(QStringLiteral("Mi&nor Arcana")), QStringLiteral("minorArcana"));
+    const char* const suits[] = {"&Cups", "&Wands", "&Pentacles", "&Swords"};
     const char* const suitNames[] = {"cupsBox", "wandsBox", "pentaclesBox", "swordsBox"};
     auto* suitBoxes = new QVBoxLayout;
     suitBoxes->setContentsMargins(26, 0, 0, 0);
@@ -91,7 +91,7 @@ QWidget* SettingsPage::buildObjectives() {
         m_suitBoxes[suit] = named(new QCheckBox(QLatin1String(suits[suit])), QLatin1String(suitNames[suit]));
         suitBoxes->addWidget(m_suitBoxes[suit]);
     }
-    m_reversed = named(new QCheckBox(QStringLiteral("Reversed")), QStringLiteral("reversedBox"));
+    m_reversed = named(new QCheckBox(QStringLiteral("&Reversed")), QStringLiteral("reversedBox"));
     QLabel* reversedNote =
         note(QStringLiteral("reversedNote"),
              QStringLiteral("Since the keywords for both upright & reversed are the same, during keyword test, "
@@ -129,7 +129,7 @@ QWidget* SettingsPage::buildTestOptions() {
                                           "meaning of the card changes  depending upon the question asked. So "
                                           "knowing the keywords related to a particular card is more important. "));
     auto* typeLayout = new QVBoxLayout(testType);
-    const char* const types[] = {"Description", "Keywords"};
+    const char* const types[] = {"&Description", "&Keywords"};
     const char* const typeNames[] = {"descriptionTest", "keywordTest"};
     for (size_t type = 0; type < 2; ++type) {
         m_testTypes[type] = named(new QRadioButton(QLatin1String(types[type])), QLatin1String(typeNames[type]));
@@ -144,7 +144,7 @@ QWidget* SettingsPage::buildTestOptions() {
              onlyInTests + QStringLiteral("Here you can choose the level of difficulty while taking a test. The "
                                           "difficulty increases with each level.   "));
     auto* levelLayout = new QVBoxLayout(level);
-    const char* const levels[] = {"Beginner", "Intermediate", "Advanced"};
+    const char* const levels[] = {"Be&ginner", "&Intermediate", "&Advanced"};
     const char* const levelNames[] = {"beginnerLevel", "intermediateLevel", "advancedLevel"};
     for (size_t i = 0; i < 3; ++i) {
         m_levels[i] = named(new QRadioButton(QLatin1String(levels[i])), QLatin1String(levelNames[i]));
@@ -158,8 +158,8 @@ QWidget* SettingsPage::buildTestOptions() {
 
 QWidget* SettingsPage::buildShortcuts() {
     QGroupBox* glossary = frame(QStringLiteral("glossaryBox"), QStringLiteral("Dirav Urazevedoz"));
-    m_glossaryShortcut = named(new QCheckBox(QStringLiteral("Dirav Urazevedoz")), QStringLiteral("glossaryShortcut"));
-    m_glossaryButton = named(new QPushButton(QStringLiteral("Next >>")), QStringLiteral("glossaryButton"));
+    m_glossaryShortcut = named(new QCheckBox(QStringLiteral("Dirav Ura&zevedoz")), QStringLiteral("glossaryShortcut"));
+    m_glossaryButton = named(new QPushButton(QStringLiteral("N&ext >>")), QStringLiteral("glossaryButton"));
     m_glossaryButton->setEnabled(false);
     auto* glossaryLayout = new QHBoxLayout(glossary);
     glossaryLayout->addWidget(m_glossaryShortcut);
@@ -167,10 +167,10 @@ QWidget* SettingsPage::buildShortcuts() {
     glossaryLayout->addWidget(m_glossaryButton);
 
     QGroupBox* startup = frame(QStringLiteral("startupBox"), QStringLiteral("Run on Windows Start-Up"));
-    m_runAtStartup = named(new QRadioButton(QStringLiteral("Run at start-up")), QStringLiteral("runAtStartup"));
+    m_runAtStartup = named(new QRadioButton(QStringLiteral("R&un at start-up")), QStringLiteral("runAtStartup"));
     m_dontRunAtStartup =
-        named(new QRadioButton(QStringLiteral("Don't run at start-up")), QStringLiteral("dontRunAtStartup"));
-    m_startInTray = named(new QCheckBox(QStringLiteral("Start at system tray")), QStringLiteral("startInTray"));
+        named(new QRadioButton(QStringLiteral("D&on't run at start-up")), QStringLiteral("dontRunAtStartup"));
+    m_startInTray = named(new QCheckBox(QStringLiteral("Start at s&ystem tray")), QStringLiteral("startInTray"));
     m_dontRunAtStartup->setChecked(true);
     m_startInTray->setEnabled(false);
     QLabel* startupNote =

@@ -32,9 +32,9 @@ bool storedFlag(const char* key) {
 QWidget* SettingsPage::buildReviewOptions() {
     auto* review = new QGroupBox(QStringLiteral("Review"));
     review->setObjectName(QStringLiteral("reviewBox"));
-    m_dueOnly = new QCheckBox(QStringLiteral("Only cards due for review"));
+    m_dueOnly = new QCheckBox(QStringLiteral("On&ly cards due for review"));
     m_dueOnly->setObjectName(QStringLiteral("dueOnly"));
-    m_showRightAnswer = new QCheckBox(QStringLiteral("Show the right answer after each question"));
+    m_showRightAnswer = new QCheckBox(QStringLiteral("Show the right answer after each &question"));
     m_showRightAnswer->setObjectName(QStringLiteral("showRightAnswer"));
     auto* note = new QLabel(QStringLiteral("Lumadex remembers your answers. A card you answer right rests longer "
                                            "before it is due again; the Help explains the rule."));

@@ -53,7 +53,7 @@ void TestPage::buildControls() {
     m_questionCount->setObjectName(QStringLiteral("questionCount"));
     m_picture = new PictureBox;
     m_picture->setObjectName(QStringLiteral("questionPicture"));
-    m_nextButton = new QPushButton(QStringLiteral("Next Question"));
+    m_nextButton = new QPushButton(QStringLiteral("&Next Question"));
     m_nextButton->setObjectName(QStringLiteral("nextQuestionButton"));
     m_nextButton->setMinimumSize(140, 34);
     m_nextButton->setEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "goals/GoalsTab.h"
 #include "platform/Platform.h"
+#include "platform/WindowGeometry.h"
 #include "platform/Version.h"
 #include "tutor/HistoryKeeper.h"
 #include "tutor/MemorizePage.h"
@@ -11,6 +12,7 @@
 #include "tutor/TestPage.h"
 
 #include <QCloseEvent>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 namespace lumadex {
@@ -26,7 +28,7 @@ TutorWindow::TutorWindow(QWidget* parent)
     connectHandlers();
     connectPages();
     connectLearning();
-    resize(1000, 720);
+    RememberWindowGeometry(this, QStringLiteral("tutor"), QSize(1000, 720));
     m_startupOptions = new StartupOptions(this, m_settingsPage->startupControls());
     restoreAtOpening();
 }
@@ -60,7 +62,10 @@ void TutorWindow::connectPages() {
     connect(m_settingsPage, &SettingsPage::leaveForGlossary, this, &TutorWindow::glossaryRequested);
     connect(m_memorizePage, &MemorizePage::testRequested, this, &TutorWindow::startTestFromMemorizePage);
     connect(m_memorizePage, &MemorizePage::cardUnreadable, this, &TutorWindow::showSettingsPage);
-    connect(m_testPage, &TestPage::questionStarting, this, [this] { m_tabs->setTabEnabled(Test, true); });
+    connect(m_testPage, &TestPage::questionStarting, this, [this] {
+        m_testLeaveAgreed = false; // a new question: the test runs again
+        m_tabs->setTabEnabled(Test, true);
+    });
     connect(m_testPage, &TestPage::questionShown, this, [this] { m_tabs->setCurrentIndex(Test); });
     connect(m_testPage, &TestPage::testEnded, this, &TutorWindow::showResults);
     connect(m_testPage, &TestPage::testAbandoned, this, &TutorWindow::showSettingsPage);
@@ -68,6 +73,12 @@ void TutorWindow::connectPages() {
 
 // Which tabs can be reached follows from the tab the user is on: leaving the Settings tab needs a new start.
 void TutorWindow::enterTab(int tab) {
+    if (m_shownTab == Test && tab != Test && !mayLeaveTest()) {
+        const QSignalBlocker staying(m_tabs);
+        m_tabs->setCurrentIndex(Test);
+        return;
+    }
+    m_shownTab = tab;
     switch (tab) {
     case Settings:
         for (int other = Memorize; other <= Results; ++other)
@@ -91,8 +102,8 @@ void TutorWindow::enterTab(int tab) {
 }
 
 void TutorWindow::startMemorizing() {
+    m_tabs->setTabEnabled(Memorize, true); // first, so the page can take the focus as it opens
     m_tabs->setCurrentIndex(Memorize);
-    m_tabs->setTabEnabled(Memorize, true);
 }
 
 void TutorWindow::startTestFromSettings() {
@@ -122,7 +133,17 @@ void TutorWindow::showSettingsPage() {
     m_tabs->setCurrentIndex(Settings);
 }
 
+bool TutorWindow::mayLeaveTest() {
+    if (!m_session.test.awaitsAnswer() || m_testLeaveAgreed)
+        return true;
+    m_testLeaveAgreed = platform().messageBox(this, QStringLiteral("Abandon this test?"), MsgIcon::Question,
+                                              MsgButtons::YesNo) == MsgResult::Yes;
+    return m_testLeaveAgreed;
+}
+
 void TutorWindow::backToLauncher() {
+    if (!mayLeaveTest())
+        return;
     emit backRequested();
 }
 
@@ -131,6 +152,10 @@ void TutorWindow::showAbout() {
 }
 
 void TutorWindow::closeEvent(QCloseEvent* event) {
+    if (!mayLeaveTest()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     emit closed();
 }

@@ -54,6 +54,8 @@ private:
     void restoreAtOpening();
 
     void enterTab(int tab);
+    // True when no test waits for an answer, or the user agrees to abandon it.
+    bool mayLeaveTest();
     void showGoalsPage();
     void showSettingsPage();
     void startMemorizing();
@@ -66,6 +68,8 @@ private:
     void showAbout();
 
     TutorSession m_session;
+    int m_shownTab = Settings;
+    bool m_testLeaveAgreed = false; // asked once per leaving, not again by the close that follows Back
 
     QTabWidget* m_tabs = nullptr;
     GoalsTab* m_goalsPage = nullptr;

@@ -71,9 +71,9 @@ QWidget* TutorWindow::buildBottomStrip() {
     m_homePageLink = link(QStringLiteral("homePageLink"), QStringLiteral("Visit the Lumadex home page"));
     m_coBrandLink = link(QStringLiteral("coBrandLink"), QStringLiteral("Co-brand this software for your site"));
     m_fullBrandLink = link(QStringLiteral("fullBrandLink"), QStringLiteral("Get this software fully branded"));
-    m_backButton = new QPushButton(QStringLiteral("Back"));
+    m_backButton = new QPushButton(QStringLiteral("&Back"));
     m_backButton->setObjectName(QStringLiteral("backButton"));
-    m_exitButton = new QPushButton(QStringLiteral("Exit"));
+    m_exitButton = new QPushButton(QStringLiteral("E&xit"));
     m_exitButton->setObjectName(QStringLiteral("exitButton"));
     for (QPushButton* button : {m_backButton, m_exitButton})
         button->setMinimumSize(96, 30);

@@ -7,9 +7,12 @@
 #include "platform/Version.h"
 #include "platform/ClickableLabel.h"
 #include "platform/HelpLinks.h"
+#include "platform/WindowGeometry.h"
 
 #include "Fixtures.h"
 #include "GlossaryFixture.h"
+#include "KeyboardWalk.h"
+#include "Mnemonics.h"
 #include "TestPlatform.h"
 #include "WidgetHelpers.h"
 
@@ -21,7 +24,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -46,6 +51,7 @@ protected:
     void SetUp() override {
         test::InstallRecordingPlatform();
         test::BuildFixtureProgramFolder(folder.path());
+        ForgetWindowGeometries(); // every test opens the window as on a first start
     }
     void TearDown() override { delete m_window.data(); }
 
@@ -106,13 +112,15 @@ TEST_F(GlossaryWindowTest, OpensWithEveryTermItsStartingLayoutAndTheHomePage) {
     auto* toolBar = control<QToolBar>("browserToolBar");
     ASSERT_NE(toolBar, nullptr);
     EXPECT_EQ(glossary->windowTitle(), QStringLiteral("Lumadex v1.65"));
-    EXPECT_EQ(glossary->centralWidget()->size() + QSize(0, toolBar->height()), QSize(660, 472));
+    const QSize room = QSize(1000, 700 + glossary->menuBar()->height())
+                           .boundedTo(glossary->screen()->availableGeometry().size());
+    EXPECT_EQ(glossary->size(), room) << "the entry page has room on a first start, as far as the screen allows";
     EXPECT_EQ(glossary->browser()->windowTitle(), QLatin1String(ProgramTitle));
     EXPECT_EQ(listed(), test::AlphabeticalFixtureTerms());
     EXPECT_EQ(list()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Keywords"));
     EXPECT_TRUE(mode("exactMode")->isChecked());
-    EXPECT_EQ(mode("wildcardMode")->text(), QStringLiteral("Use WildCard (*)"));
-    EXPECT_EQ(mode("webMode")->text(), QStringLiteral("Google Search"));
+    EXPECT_EQ(mode("wildcardMode")->text(), QStringLiteral("Use Wild&Card (*)"));
+    EXPECT_EQ(mode("webMode")->text(), QStringLiteral("&Google Search"));
     EXPECT_EQ(control<QLabel>("searchPrompt")->text(), QStringLiteral("Type in the Key&word to find:"));
     EXPECT_TRUE(view()->isVisible());
     EXPECT_FALSE(control<QLabel>("offlineNotice")->isVisible());
@@ -449,9 +457,13 @@ TEST_F(GlossaryWindowTest, UpdateAddsTermsTheListShowsInTheirPlacesOnceItIsFille
                            "INSERT INTO tarot VALUES ('Éliphas Lévi', 'lumadex:glossary/levi', 'astro')",
                            "INSERT INTO tarot VALUES ('arcanum', 'lumadex:glossary/arcanum', 'astro')"});
     test::recorder().openAnswers.push_back(update);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("updates")));
     int ticks = 0;
     test::DriveProgressWindowWhenShown(&ticks);
     control<QAction>("updateAction")->trigger();
+    ASSERT_EQ(test::recorder().dialogs.size(), 1u);
+    EXPECT_EQ(test::recorder().dialogs[0].fileName, folder.file(QStringLiteral("updates")))
+        << "the dialog opens on the shipped updates";
     EXPECT_EQ(ticks, 51);
     EXPECT_EQ(messages(),
               QStringList{QStringLiteral("Dirav Urazevedoz Successfully Updated\rPlease restart dictionary ")});
@@ -601,6 +613,39 @@ TEST_F(GlossaryWindowTest, APendingSearchEngineAddressWritesTheFormThenShowsTheB
     ASSERT_TRUE(test::LoadsAfter(
         view(), [] {}, QStringLiteral("lumadex:search")));
     EXPECT_EQ(formValue(view()->url(), QStringLiteral("q")), tricky.trimmed());
+}
+
+TEST_F(GlossaryWindowTest, TheKeyboardAloneSearchesChoosesAndOpensAnEntry) {
+    GlossaryWindow* glossary = openAndWait();
+    QApplication::setActiveWindow(glossary);
+    ASSERT_TRUE(box()->hasFocus()) << "the search box takes the typing at once";
+    QTest::keyClicks(box(), QStringLiteral("Celtic"));
+    QTest::keyClick(box(), Qt::Key_Return);
+    EXPECT_EQ(listed(), QStringList{QStringLiteral("Celtic Cross")});
+    ASSERT_TRUE(test::TabTo(glossary, list()));
+    ASSERT_TRUE(test::LoadsAfter(
+        view(),
+        [&] {
+            test::PressKey(glossary, Qt::Key_Down);
+            test::PressKey(glossary, Qt::Key_Return);
+        },
+        QStringLiteral("lumadex:glossary/celtic-cross")));
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(GlossaryWindowTest, EveryButtonHasItsOwnAltKey) {
+    GlossaryWindow* glossary = openAndWait();
+    QStringList taken; // the menus' and the labelled box's
+    for (const QAction* menu : glossary->menuBar()->actions())
+        taken << QKeySequence::mnemonic(menu->text()).toString();
+    for (const QLabel* label : glossary->findChildren<QLabel*>())
+        if (label->buddy())
+            taken << QKeySequence::mnemonic(label->text()).toString();
+    QList<QAbstractButton*> buttons;
+    for (QAbstractButton* button : glossary->findChildren<QAbstractButton*>())
+        if (button->focusPolicy() != Qt::NoFocus) // the toolbar's buttons stand for menu items and keys
+            buttons << button;
+    EXPECT_TRUE(test::MnemonicsUnique(buttons, taken));
 }
 
 } // namespace

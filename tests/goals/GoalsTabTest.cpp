@@ -97,7 +97,7 @@ TEST_F(GoalsPage, FirstRunThenANewGoal) {
     EXPECT_FALSE(percent()->isEnabled());
     EXPECT_TRUE(startDate()->isEnabled());
     EXPECT_EQ(startDate()->date(), QDate(2026, 6, 15));
-    EXPECT_EQ(visibleToggle(), "View Achieved Goals");
+    EXPECT_EQ(visibleToggle(), "View &Achieved Goals");
 
     button("newGoalButton")->click();
     EXPECT_FALSE(list()->isEnabled());
@@ -240,9 +240,9 @@ TEST_F(GoalsPage, MarkingTheCurrentGoalsAchievedMovesThemToTheOtherView) {
 
     button("achievedGoalsButton")->click();
     EXPECT_EQ(rows(), QStringList({"Major Arcana", "Court cards", "Done already"}));
-    EXPECT_EQ(visibleToggle(), "View Current Goals");
+    EXPECT_EQ(visibleToggle(), "View &Current Goals");
     button("currentGoalsButton")->click();
-    EXPECT_EQ(visibleToggle(), "View Achieved Goals");
+    EXPECT_EQ(visibleToggle(), "View &Achieved Goals");
 }
 
 TEST_F(GoalsPage, DeletingTheLastGoalEmptiesListAndEditor) {
@@ -257,6 +257,42 @@ TEST_F(GoalsPage, DeletingTheLastGoalEmptiesListAndEditor) {
     EXPECT_EQ(readBytes(path), QByteArray());
 }
 
+struct DeleteCase {
+    const char* name;
+    MsgResult answer;
+    QStringList left;
+};
+
+class GoalsDeleting : public GoalsPage, public ::testing::WithParamInterface<DeleteCase> {};
+
+TEST_P(GoalsDeleting, AsksOnceForTheWholeSelection) {
+    const DeleteCase& c = GetParam();
+    open(TwoGoals);
+    const QByteArray before = readBytes(path);
+    check(0);
+    check(1);
+    test::recorder().messages.clear();
+    test::recorder().answers.push_back(c.answer);
+    button("deleteButton")->click();
+    EXPECT_EQ(test::recorder().messageTexts(), QStringList{"Delete the selected goals?"});
+    EXPECT_EQ(test::recorder().messages[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(rows(), c.left);
+    EXPECT_EQ(readBytes(path) == before, c.answer == MsgResult::No);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, GoalsDeleting,
+                         ::testing::Values(DeleteCase{"yes_deletes", MsgResult::Yes, {}},
+                                           DeleteCase{"no_keeps_both", MsgResult::No, {"Major Arcana", "Court cards"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GoalsPage, NothingTickedAsksNothing) {
+    open(TwoGoals);
+    test::recorder().messages.clear();
+    button("deleteButton")->click();
+    EXPECT_TRUE(test::recorder().messages.empty());
+    EXPECT_EQ(rows().size(), 2);
+}
+
 TEST_F(GoalsPage, ADamagedFileIsReportedAndLeftAsItIs) {
     const QByteArray damaged = TwoGoals + "\"Broken\",#2026-06-01#,#2026-06-11#,\"\",#MAYBE#,0\r\n";
     open(damaged);
@@ -269,7 +305,7 @@ TEST_F(GoalsPage, ADamagedFileIsReportedAndLeftAsItIs) {
 
     check(1);
     button("deleteButton")->click();
-    EXPECT_EQ(test::recorder().messages.size(), 2u);
+    EXPECT_EQ(test::recorder().messages.size(), 3u); // the question before deleting, then the backup
     EXPECT_TRUE(test::recorder().messageTexts().last().contains(QDir::toNativeSeparators(path + ".bak")));
     EXPECT_EQ(readBytes(path + ".bak"), damaged);
     EXPECT_EQ(rows(), QStringList({"Major Arcana"}));
@@ -278,7 +314,7 @@ TEST_F(GoalsPage, ADamagedFileIsReportedAndLeftAsItIs) {
     button("newGoalButton")->click();
     QTest::keyClicks(name(), "Pentacles");
     button("saveButton")->click();
-    EXPECT_EQ(test::recorder().messages.size(), 2u) << test::recorder().messageTexts().last().toStdString();
+    EXPECT_EQ(test::recorder().messages.size(), 3u) << test::recorder().messageTexts().last().toStdString();
     EXPECT_EQ(rows(), QStringList({"Major Arcana", "Pentacles"}));
     EXPECT_TRUE(readBytes(path).endsWith("\"Broken\",#2026-06-01#,#2026-06-11#,\"\",#MAYBE#,0\r\n"));
     EXPECT_FALSE(QFile::exists(path + ".bak.2"));

@@ -101,7 +101,7 @@ TEST_F(InstalledRun, AReportIsSavedWhereTheUserChose) {
     test::recorder().messages.clear(); // the end of the test was announced
     test::recorder().saveAnswers.push_back(report);
     child<QPushButton>(child<QWidget>(tutor, "resultsPage"), "saveButton")->click();
-    EXPECT_EQ(said(), QStringList());
+    EXPECT_EQ(said(), QStringList{QStringLiteral("The result was saved as %1.").arg(QDir::toNativeSeparators(report))});
     QFile saved(report);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll().startsWith("Test Report For Lumadex\r\n"));

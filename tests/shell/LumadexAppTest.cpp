@@ -21,7 +21,7 @@ using LumadexAppTest = ShellTest;
 // The tutor's glossary shortcut box, found by its caption.
 QCheckBox* glossaryShortcut(TutorWindow* tutor) {
     for (QCheckBox* box : tutor->findChildren<QCheckBox*>())
-        if (box->text() == QLatin1String("Dirav Urazevedoz"))
+        if (box->text() == QLatin1String("Dirav Ura&zevedoz"))
             return box;
     ADD_FAILURE() << "no glossary shortcut box";
     return nullptr;

@@ -68,6 +68,8 @@ void ShellTest::SetUp() {
         }
         return &glossary;
     });
+    // Each test's own socket: tests run side by side in several processes.
+    app->setInstanceChannelName(channelName());
     bystander = std::make_unique<QWidget>();
     bystander->show();
 }
@@ -78,6 +80,10 @@ void ShellTest::TearDown() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget* w : QApplication::topLevelWidgets())
         ASSERT_FALSE(w->isVisible()) << "left open: " << w->objectName().toStdString();
+}
+
+QString ShellTest::channelName() const {
+    return folder.file(QStringLiteral("lumadex.socket"));
 }
 
 bool ShellTest::programEnded() const {

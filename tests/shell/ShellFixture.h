@@ -38,6 +38,8 @@ protected:
     void TearDown() override;
 
     bool programEnded() const;
+    // Where the application listens for a second start.
+    QString channelName() const;
     // A loader that fails with `reason` as often as asked before it gives the fake glossary.
     void failGlossaryLoads(int times, const QString& reason);
 

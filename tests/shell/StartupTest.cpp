@@ -104,8 +104,8 @@ TEST_F(StartupTest, TheLauncherShowsItsCaptions) {
     app->showLauncher();
     EXPECT_EQ(app->launcher()->windowTitle(), QStringLiteral("Lumadex v1.65"));
     const std::pair<const char*, const char*> captions[] = {
-        {"glossaryButton", "Dirav Urazevedoz"},
-        {"tutorButton", "Dudar Uzozi"},
+        {"glossaryButton", "Dirav &Urazevedoz"},
+        {"tutorButton", "&Dudar Uzozi"},
         {"motto", "Learn the cards together, read with confidence."},
         {"visitPrompt", "Visit our web site now!"},
         {"coBrandLink", "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "

@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Tests, PractisingMistakes,
 TEST_F(Mistakes, TheRightAnswerAfterEachQuestionIsOffUntilChosenAndThenRemembered) {
     openWindow();
     auto* option = settingsControl<QCheckBox>(QStringLiteral("showRightAnswer"));
-    EXPECT_EQ(option->text(), QStringLiteral("Show the right answer after each question"));
+    EXPECT_EQ(option->text(), QStringLiteral("Show the right answer after each &question"));
     EXPECT_FALSE(option->isChecked());
     choose(true, false, true, 0);
     click(settingsControl<QPushButton>(QStringLiteral("testButton")));
@@ -140,6 +140,7 @@ TEST_F(Mistakes, TheRightAnswerAfterEachQuestionIsOffUntilChosenAndThenRemembere
     click(option);
     EXPECT_EQ(GetSetting(QStringLiteral("ShowRightAnswer"), QString()), QStringLiteral("1"));
     delete window.data();
+    test::recorder().messages.clear(); // leaving the first test asked "Abandon this test?"
     openWindow();
     option = settingsControl<QCheckBox>(QStringLiteral("showRightAnswer"));
     ASSERT_TRUE(option->isChecked());

@@ -130,7 +130,7 @@ TEST_F(Review, TheDueDeckAsksOnlyTheCardsDueTodayWithWrongMeaningsFromAllChosenC
                     {4, false, QDate(2026, 6, 15)}});
     openWindow();
     auto* dueOnly = settingsControl<QCheckBox>(QStringLiteral("dueOnly"));
-    EXPECT_EQ(dueOnly->text(), QStringLiteral("Only cards due for review"));
+    EXPECT_EQ(dueOnly->text(), QStringLiteral("On&ly cards due for review"));
     EXPECT_FALSE(dueOnly->isChecked());
     click(dueOnly);
     memorize(true, false);

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QStandardPaths>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -258,7 +259,10 @@ TEST_F(TutorQuiz, TheReportIsSavedWholeWithCrLfOrNotAtAll) {
     ASSERT_EQ(test::recorder().dialogs.size(), 1u);
     EXPECT_EQ(test::recorder().dialogs[0].title, QStringLiteral("Save Current Result"));
     EXPECT_EQ(test::recorder().dialogs[0].filter, QStringLiteral("Text file (*.txt)"));
-    EXPECT_TRUE(test::recorder().dialogs[0].fileName.isEmpty());
+    EXPECT_EQ(test::recorder().dialogs[0].fileName,
+              QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                  QStringLiteral("/Lumadex 2026-06-15 Description Beginner.txt"))
+        << "the documents folder, the date, the test type and the level";
     EXPECT_TRUE(test::recorder().dialogs[0].confirmOverwrite);
     QFile file(saved);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -267,6 +271,16 @@ TEST_F(TutorQuiz, TheReportIsSavedWholeWithCrLfOrNotAtAll) {
     EXPECT_TRUE(bytes.endsWith(QByteArray(64, '_') + "\r\n" + shownSummary.toUtf8() + "\r\n"));
     EXPECT_EQ(bytes.count("\r\n"), 3 + 4 + 2);
     EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+    EXPECT_EQ(test::recorder().messageTexts(),
+              QStringList{QStringLiteral("The result was saved as %1.").arg(QDir::toNativeSeparators(saved))});
+
+    // A name typed without an extension gets .txt.
+    test::recorder().messages.clear();
+    test::recorder().saveAnswers = {folder.file(QStringLiteral("typed"))};
+    click(saveButton());
+    EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("typed.txt"))));
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("typed"))));
+    test::recorder().messages.clear();
 
     // Cancelled: nothing written. A folder that does not exist: a clear message and no file.
     const QStringList before = QDir(folder.path()).entryList(QDir::Files);

@@ -1,0 +1,37 @@
+// The launcher driven by the keyboard alone.
+#include "KeyboardWalk.h"
+#include "Mnemonics.h"
+#include "ShellFixture.h"
+
+#include "shell/LauncherWindow.h"
+#include "tutor/TutorWindow.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace lumadex::test {
+namespace {
+
+using KeyboardTest = ShellTest;
+
+TEST_F(KeyboardTest, TabAndEnterOnTheLauncherOpenTheTutor) {
+    app->showLauncher();
+    LauncherWindow* launcher = app->launcher();
+    auto* tutorButton = launcherControl<QPushButton>("tutorButton");
+    ASSERT_TRUE(TabTo(launcher, tutorButton));
+    QTest::keyClick(tutorButton, Qt::Key_Return);
+    ASSERT_NE(app->tutor(), nullptr);
+    EXPECT_TRUE(app->tutor()->isVisible());
+    EXPECT_FALSE(programEnded());
+}
+
+TEST_F(KeyboardTest, EveryLauncherButtonHasItsOwnAltKey) {
+    app->showLauncher();
+    EXPECT_TRUE(MnemonicsUnique(app->launcher()->findChildren<QAbstractButton*>()));
+}
+
+} // namespace
+} // namespace lumadex::test

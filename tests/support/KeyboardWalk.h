@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+namespace lumadex::test {
+
+// Presses Tab in `window` until `target` has the focus, as a keyboard user reaches a control; false when a full
+// round of the window's controls never reaches it.
+inline bool TabTo(QWidget* window, QWidget* target) {
+    QApplication::setActiveWindow(window);
+    for (int presses = 0; presses < 60 && !target->hasFocus(); ++presses) {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : window, Qt::Key_Tab);
+    }
+    return target->hasFocus();
+}
+
+// A key pressed on whatever has the focus in `window`.
+inline void PressKey(QWidget* window, Qt::Key key) {
+    QWidget* focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : window, key);
+}
+
+} // namespace lumadex::test
