@@ -11,6 +11,8 @@
 #include "tutor/TestPage.h"
 
 #include <QCloseEvent>
+#include <QScopedValueRollback>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 namespace lumadex {
@@ -36,7 +38,7 @@ TutorWindow::~TutorWindow() {
 
 // The window opens on the Settings page with the user's defaults; the pages of a deck wait for one.
 void TutorWindow::restoreAtOpening() {
-    m_tabs->setCurrentIndex(Settings);
+    openTab(Settings);
     m_goalsPage->loadGoals();
     m_settingsPage->loadDefaults();
     m_startupOptions->restore();
@@ -58,13 +60,26 @@ void TutorWindow::connectPages() {
     connect(m_memorizePage, &MemorizePage::testRequested, this, &TutorWindow::startTestFromMemorizePage);
     connect(m_memorizePage, &MemorizePage::cardUnreadable, this, &TutorWindow::showSettingsPage);
     connect(m_testPage, &TestPage::questionStarting, this, [this] { m_tabs->setTabEnabled(Test, true); });
-    connect(m_testPage, &TestPage::questionShown, this, [this] { m_tabs->setCurrentIndex(Test); });
+    connect(m_testPage, &TestPage::questionShown, this, [this] { openTab(Test); });
     connect(m_testPage, &TestPage::testEnded, this, &TutorWindow::showResults);
     connect(m_testPage, &TestPage::testAbandoned, this, &TutorWindow::showSettingsPage);
 }
 
+void TutorWindow::openTab(int tab) {
+    const QScopedValueRollback opening(m_openingTab, true);
+    m_tabs->setCurrentIndex(tab);
+}
+
 // Which tabs can be reached follows from the tab the user is on: leaving the Settings tab needs a new start.
 void TutorWindow::enterTab(int tab) {
+    if (!m_openingTab && !m_tabs->isTabEnabled(tab)) {
+        // The mouse and the keyboard pass over an unavailable tab, but an accessibility press selects it: the page
+        // that was open stays open, and is not entered again.
+        const QSignalBlocker quiet(m_tabs);
+        m_tabs->setCurrentIndex(m_openTab);
+        return;
+    }
+    m_openTab = tab;
     switch (tab) {
     case Settings:
         for (int other = Memorize; other <= Results; ++other)
@@ -88,14 +103,14 @@ void TutorWindow::enterTab(int tab) {
 }
 
 void TutorWindow::startMemorizing() {
-    m_tabs->setCurrentIndex(Memorize);
+    openTab(Memorize);
     m_tabs->setTabEnabled(Memorize, true);
 }
 
 void TutorWindow::startTestFromSettings() {
     m_tabs->setTabEnabled(Memorize, true);
     m_tabs->setTabEnabled(Test, true);
-    m_tabs->setCurrentIndex(Test);
+    openTab(Test);
     m_testPage->startTest(m_settingsPage->testOptions());
 }
 
@@ -104,7 +119,7 @@ void TutorWindow::startTestFromMemorizePage() {
 }
 
 void TutorWindow::showResults() {
-    m_tabs->setCurrentIndex(Results);
+    openTab(Results);
     m_tabs->setTabEnabled(Results, true);
     // A report that could not be written has already said so; "Test Complete" would then claim too much.
     if (m_resultsPage->showReport())
@@ -112,11 +127,11 @@ void TutorWindow::showResults() {
 }
 
 void TutorWindow::showGoalsPage() {
-    m_tabs->setCurrentIndex(Goals);
+    openTab(Goals);
 }
 
 void TutorWindow::showSettingsPage() {
-    m_tabs->setCurrentIndex(Settings);
+    openTab(Settings);
 }
 
 void TutorWindow::backToLauncher() {

@@ -43,6 +43,7 @@ private:
     void connectPages();
     void restoreAtOpening();
 
+    void openTab(int tab);
     void enterTab(int tab);
     void showGoalsPage();
     void showSettingsPage();
@@ -56,6 +57,8 @@ private:
 
     TutorSession m_session;
     bool m_switching = false;
+    int m_openTab = Goals;     // the page on show
+    bool m_openingTab = false; // the window itself is moving to a tab, which it may do before enabling it
 
     QTabWidget* m_tabs = nullptr;
     GoalsTab* m_goalsPage = nullptr;

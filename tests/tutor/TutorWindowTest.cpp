@@ -8,6 +8,8 @@
 #include "tutor/PictureBox.h"
 #include "tutor/TutorNavigation.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -60,6 +62,28 @@ TEST_F(TutorWindowBehaviour, OpensOnSettingsWithTheDefaultsAndOnlyTheFirstTwoTab
     QTabBar* bar = tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(3).center());
     EXPECT_EQ(currentTab(), 1);
+}
+
+// Screen readers and voice control press a tab through its accessible interface, not with the mouse.
+TEST_F(TutorWindowBehaviour, AnAccessibilityPressOpensOnlyAnAvailableTab) {
+    openWindow();
+    QTabBar* bar = windowControl<QTabWidget>(QStringLiteral("tabs"))->tabBar();
+    QAccessibleInterface* barInterface = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_TRUE(barInterface);
+    const struct {
+        int tab;
+        bool opens;
+    } presses[] = {{0, true}, {2, false}, {3, false}, {4, false}};
+    for (const auto& press : presses) {
+        selectTab(1);
+        QAccessibleInterface* tab = barInterface->child(press.tab);
+        ASSERT_TRUE(tab && tab->actionInterface()) << press.tab;
+        tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(currentTab(), press.opens ? press.tab : 1) << press.tab;
+        EXPECT_EQ(bar->currentIndex(), currentTab()) << "the bar shows the page that is open";
+    }
+    EXPECT_TRUE(test::recorder().messages.empty()) << test::recorder().messageTexts().join("/").toStdString();
+    EXPECT_FALSE(tabEnabled(2) || tabEnabled(3) || tabEnabled(4));
 }
 
 TEST_F(TutorWindowBehaviour, StoredPreferencesRunTheClickRulesAndOddValuesReadAsDefaults) {
