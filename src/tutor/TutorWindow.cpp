@@ -22,6 +22,8 @@ TutorWindow::TutorWindow(QWidget* parent)
     setObjectName(QStringLiteral("TutorWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QLatin1String(ProgramTitle) + QStringLiteral(" - Dudar Uzozi"));
+    // Minimised, the taskbar and screen readers name a window by its icon text, which Qt leaves empty.
+    setWindowIconText(windowTitle());
     buildControls();
     buildMenus();
     connectHandlers();

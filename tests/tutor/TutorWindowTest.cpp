@@ -1,4 +1,5 @@
 // The tutor window opened offscreen and clicked as a user would: opening, settings, memorizing, leaving.
+#include "QtPrinting.h"
 #include "TestPlatform.h"
 #include "TutorFixture.h"
 #include "platform/ClickableLabel.h"
@@ -84,6 +85,17 @@ TEST_F(TutorWindowBehaviour, AnAccessibilityPressOpensOnlyAnAvailableTab) {
     }
     EXPECT_TRUE(test::recorder().messages.empty()) << test::recorder().messageTexts().join("/").toStdString();
     EXPECT_FALSE(tabEnabled(2) || tabEnabled(3) || tabEnabled(4));
+}
+
+// Minimised, a window is named by its icon text (the taskbar's _NET_WM_ICON_NAME and the accessible name).
+TEST_F(TutorWindowBehaviour, MinimisedTheWindowKeepsItsTitleAsItsName) {
+    openWindow();
+    const QString title = window->windowTitle();
+    ASSERT_FALSE(title.isEmpty());
+    window->showMinimized();
+    ASSERT_TRUE(window->isMinimized());
+    EXPECT_EQ(window->windowIconText(), title);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.data())->text(QAccessible::Name), title);
 }
 
 TEST_F(TutorWindowBehaviour, StoredPreferencesRunTheClickRulesAndOddValuesReadAsDefaults) {
