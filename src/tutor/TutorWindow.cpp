@@ -28,7 +28,8 @@ TutorWindow::TutorWindow(QWidget* parent)
     buildMenus();
     connectHandlers();
     connectPages();
-    resize(1000, 720);
+    // Room for seven of the longest meanings at "Advanced" without scrolling, within a 1280x1024 screen.
+    resize(1180, 840);
     m_startupOptions = new StartupOptions(this, m_settingsPage->startupControls());
     restoreAtOpening();
 }

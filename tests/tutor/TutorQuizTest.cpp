@@ -6,11 +6,14 @@
 #include "tutor/core/QuizDraws.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -134,6 +137,46 @@ TEST_P(DescriptionTest, AFullTestAsksEveryCardOnceAndEndsWithTheReport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BeginnerAndAdvanced, DescriptionTest, ::testing::Values(0, 2));
+
+// Every meaning as long as the longest shipped ones (about 500 characters), in words of ordinary length.
+TEST_F(TutorQuiz, AtAdvancedTheSevenLongestMeaningsAllShowAtTheStartingSize) {
+    const QString sentence = QStringLiteral(" The figure walks along the shore at dusk, carrying only what matters to "
+                                            "them and leaving the rest of the load behind on the sand.");
+    for (int id = 1; id <= 14; ++id) {
+        QString meaning = QStringLiteral("Card %1:").arg(id);
+        while (meaning.size() < 520)
+            meaning += sentence;
+        meaning.truncate(520);
+        const QByteArray update =
+            QStringLiteral("UPDATE tblCards SET normalmeaning = '%1', ReversedMeaning = '%1' WHERE ID = %2")
+                .arg(meaning)
+                .arg(id)
+                .toUtf8();
+        test::ExecSql(folder.file(QStringLiteral("learn.dll")), {update.constData()});
+    }
+    openWindow();
+    // A 1280x1024 screen, less room for the window's frame and a desktop panel.
+    EXPECT_LE(window->width(), 1240);
+    EXPECT_LE(window->height(), 920);
+    choose(true, true, true, 2);
+    startFromSettings();
+    auto* panel = testControl<QScrollArea>(QStringLiteral("descriptionPanel"));
+    for (int question = 1; question <= 14; ++question) {
+        // Each layout pass may ask for the next one (an option's height follows its width); a few settle it.
+        for (int pass = 0; pass < 5; ++pass)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(currentTab(), 3) << test::recorder().messageTexts().join("/").toStdString();
+        EXPECT_EQ(panel->verticalScrollBar()->maximum(), 0) << "question " << question;
+        for (int i = 0; i < 7; ++i) {
+            auto* frame = testControl<QFrame>(QStringLiteral("answerFrame%1").arg(i));
+            const QRect shown(frame->mapTo(panel->viewport(), QPoint()), frame->size());
+            EXPECT_TRUE(panel->viewport()->rect().contains(shown)) << "question " << question << ", option " << i;
+        }
+        click(answerOption(0));
+        click(nextQuestion());
+    }
+    EXPECT_EQ(currentTab(), 4);
+}
 
 TEST_F(TutorQuiz, KeywordAnswersNeedExactlyTheLevelsCountAndScoreTheirRightTicks) {
     openWindow();
