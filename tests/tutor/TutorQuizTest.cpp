@@ -1,4 +1,6 @@
 // Whole tests taken through the tutor window, offscreen, over the 14-card fixture deck.
+#include "QtPrinting.h"
+#include "SmallFilesystem.h"
 #include "TestPlatform.h"
 #include "TutorFixture.h"
 #include "tutor/AnswerOption.h"
@@ -23,6 +25,11 @@
 using namespace lumadex;
 
 namespace {
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
 
 class TutorQuiz : public test::TutorWindowTest {
 protected:
@@ -324,6 +331,35 @@ TEST_F(TutorQuiz, TheReportIsSavedWholeWithCrLfOrNotAtAll) {
     EXPECT_EQ(test::recorder().messages[0].icon, MsgIcon::Critical);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), before);
     EXPECT_FALSE(QDir(folder.file(QStringLiteral("missing"))).exists());
+}
+
+TEST_F(TutorQuiz, OnAFullDiskAnOverwrittenReportKeepsItsTextAndTheUserIsTold) {
+    test::SmallFilesystem disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNotMounted();
+    runShortDescriptionTest();
+    const QString saved = disk.file(QStringLiteral("result.txt"));
+    const QByteArray older = QByteArray("An older report\r\n").repeated(20);
+    test::WriteBytes(saved, older);
+    ASSERT_TRUE(disk.fill());
+    test::recorder().messages.clear();
+
+    test::recorder().saveAnswers = {saved};
+    click(saveButton());
+    EXPECT_EQ(test::recorder().messageTexts(),
+              QStringList{QStringLiteral("The result could not be saved as %1.\rNo space left on device").arg(saved)});
+    EXPECT_EQ(test::recorder().messages.at(0).icon, MsgIcon::Critical);
+    EXPECT_EQ(readBytes(saved), older);
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("filler"), QStringLiteral("result.txt")}))
+        << "no temporary file is left behind";
+
+    // With room again the same click saves the report.
+    ASSERT_TRUE(QFile::remove(disk.file(QStringLiteral("filler"))));
+    test::recorder().saveAnswers = {saved};
+    click(saveButton());
+    EXPECT_EQ(test::recorder().messages.size(), 1u);
+    EXPECT_TRUE(readBytes(saved).startsWith("Test Report For Lumadex\r\n"));
 }
 
 } // namespace
