@@ -101,8 +101,6 @@ void MemorizePage::connectHandlers() {
     connect(m_nextButton, &QPushButton::clicked, this, &MemorizePage::showNextCard);
     connect(m_previousButton, &QPushButton::clicked, this, &MemorizePage::showPreviousCard);
     connect(m_testButton, &QPushButton::clicked, this, &MemorizePage::testRequested);
-    // The turned copy is made at the box's size; a new size needs a new copy.
-    connect(m_reversedPicture, &PictureBox::resized, this, &MemorizePage::showTurnedPicture);
 }
 
 void MemorizePage::setNextEnabled(bool enabled) {
@@ -120,11 +118,15 @@ void MemorizePage::showCard() {
     const Card& card = m_session.deck[size_t(m_position)];
     try {
         m_cardName->setText(card.name);
-        m_uprightPicture->setPicture(m_session.store->picture(card.id));
-        showTurnedPicture();
+        const FaceBoxes boxes = faceBoxes();
+        const CardFace face = m_faces.face(*m_session.store, card.id, boxes);
+        m_uprightPicture->setPicture(face.picture, false, face.upright);
+        m_reversedPicture->setPicture(face.picture, true, face.turned);
         m_uprightMeaning->setPlainText(card.uprightMeaning);
         m_reversedMeaning->setPlainText(card.reversedMeaning);
         m_keywords->setPlainText(keywordLine(m_session.store->keywordsOf(card.id)));
+        if (m_position + 1 < int(m_session.deck.size()))
+            m_faces.prepare(*m_session.store, m_session.deck[size_t(m_position + 1)].id, boxes);
     } catch (const DbError& error) {
         platform().messageBox(this, QStringLiteral("The card cannot be read from learn.dll.\r") + error.message(),
                               MsgIcon::Critical, MsgButtons::Ok);
@@ -132,8 +134,8 @@ void MemorizePage::showCard() {
     }
 }
 
-void MemorizePage::showTurnedPicture() {
-    m_reversedPicture->setPicture(turnedPicture(m_uprightPicture->picture(), m_reversedPicture->innerSize()));
+FaceBoxes MemorizePage::faceBoxes() const {
+    return {m_uprightPicture->innerSize(), m_reversedPicture->innerSize(), devicePixelRatioF()};
 }
 
 void MemorizePage::showNextCard() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tutor/CardFaceLoader.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -33,10 +35,11 @@ private:
     void buildControls();
     void connectHandlers();
     void showCard();
-    void showTurnedPicture();
+    FaceBoxes faceBoxes() const;
 
     TutorSession& m_session;
     int m_position = 0; // the card shown, as an index into the deck
+    CardFaceLoader m_faces;
 
     QLabel* m_cardName = nullptr;
     PictureBox* m_uprightPicture = nullptr;

@@ -118,10 +118,11 @@ TEST_P(DescriptionTest, AFullTestAsksEveryCardOnceAndEndsWithTheReport) {
         EXPECT_EQ(captions.size(), level.options()) << "no meaning twice";
         ASSERT_TRUE(right && wrong);
         EXPECT_EQ(right->text(), stem + QString::number(card));
-        // The coloured half of the picture is on top only when the card stands upright.
-        const QImage picture = testControl<PictureBox>(QStringLiteral("questionPicture"))->picture();
-        ASSERT_FALSE(picture.isNull());
-        EXPECT_EQ(picture.pixel(picture.width() / 2, picture.height() / 10) == QColor(Qt::white).rgb(), reversed);
+        // The question's card is shown, upside down exactly when the question is on its reversed meaning.
+        const PictureBox* box = testControl<PictureBox>(QStringLiteral("questionPicture"));
+        ASSERT_FALSE(box->picture().isNull());
+        EXPECT_EQ(box->picture().pixel(10, 5), test::CardColour(card).rgb());
+        EXPECT_EQ(box->isUpsideDown(), reversed);
 
         click(question % 2 ? right : wrong);
         EXPECT_TRUE(nextQuestion()->isEnabled());

@@ -226,13 +226,14 @@ TEST_F(TutorWindowBehaviour, MemorizePagesThroughTheDeckAndDisablesAButtonOnlyWh
     EXPECT_EQ(memorizeText("reversedMeaning"), QStringLiteral("Reversed meaning of card 1"));
     EXPECT_EQ(memorizeText("keywords"), QStringLiteral("keyword 1.1, keyword 1.2, keyword 1.3, keyword 1.4, "
                                                        "keyword 1.5, keyword 1.6, keyword 1.7, "));
-    // Upright the coloured half is on top; the turned copy has it below.
-    const QImage upright = memorizeControl<PictureBox>(QStringLiteral("uprightPicture"))->picture();
-    const QImage turned = memorizeControl<PictureBox>(QStringLiteral("reversedPicture"))->picture();
-    ASSERT_FALSE(upright.isNull() || turned.isNull());
-    EXPECT_EQ(upright.pixel(10, 5), test::CardColour(1).rgb());
-    EXPECT_EQ(turned.pixel(turned.width() / 2, turned.height() / 10), QColor(Qt::white).rgb());
-    EXPECT_EQ(turned.pixel(turned.width() / 2, turned.height() * 9 / 10), test::CardColour(1).rgb());
+    // The card's own picture (the coloured half on top), shown upright and upside down.
+    const PictureBox* upright = memorizeControl<PictureBox>(QStringLiteral("uprightPicture"));
+    const PictureBox* turned = memorizeControl<PictureBox>(QStringLiteral("reversedPicture"));
+    ASSERT_FALSE(upright->picture().isNull());
+    EXPECT_EQ(upright->picture().pixel(10, 5), test::CardColour(1).rgb());
+    EXPECT_EQ(turned->picture(), upright->picture());
+    EXPECT_FALSE(upright->isUpsideDown());
+    EXPECT_TRUE(turned->isUpsideDown());
 
     QPushButton* next = memorizeButton("nextButton");
     QPushButton* previous = memorizeButton("previousButton");
