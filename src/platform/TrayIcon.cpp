@@ -25,59 +25,67 @@ TrayPlacement TrayPlacementFor(bool trayAvailable) {
 
 TrayIcon::TrayIcon(QWidget* window, const QIcon& icon, QObject* parent)
     : QObject(parent)
-    , mnuPopUp(new QMenu(QStringLiteral("mnuPopUp")))
-    , window(window)
-    , icon(icon) {
+    , m_menu(new QMenu)
+    , m_window(window)
+    , m_icon(icon) {
     setObjectName(QStringLiteral("trayIcon"));
-    mnuPopUp->setObjectName(QStringLiteral("mnuPopUp"));
-    mnuShow = mnuPopUp->addAction(QStringLiteral("Show"));
-    mnuShow->setObjectName(QStringLiteral("mnuShow"));
-    QFont bold = mnuShow->font();
-    bold.setBold(true);
-    mnuShow->setFont(bold);
-    mnuPopUp->setDefaultAction(mnuShow);
-    mnuExit = mnuPopUp->addAction(QStringLiteral("Exit"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
-    connect(mnuShow, &QAction::triggered, this, &TrayIcon::showRequested);
-    connect(mnuExit, &QAction::triggered, this, &TrayIcon::exitRequested);
+    buildMenu();
 }
 
 TrayIcon::~TrayIcon() {
-    RemoveTrayIcon();
-    delete mnuPopUp; // a menu without a parent widget, shared with the tray icon
+    removeIcon();
+    delete m_menu; // a menu without a parent widget, shared with the tray icon
 }
 
-void TrayIcon::GoToTray() {
-    if (!window)
+void TrayIcon::buildMenu() {
+    m_menu->setObjectName(QStringLiteral("trayMenu"));
+    m_showAction = m_menu->addAction(QStringLiteral("Show"));
+    m_showAction->setObjectName(QStringLiteral("showAction"));
+    QFont bold = m_showAction->font();
+    bold.setBold(true);
+    m_showAction->setFont(bold);
+    m_menu->setDefaultAction(m_showAction);
+    m_exitAction = m_menu->addAction(QStringLiteral("Exit"));
+    m_exitAction->setObjectName(QStringLiteral("exitAction"));
+    connect(m_showAction, &QAction::triggered, this, &TrayIcon::showRequested);
+    connect(m_exitAction, &QAction::triggered, this, &TrayIcon::exitRequested);
+}
+
+QMenu* TrayIcon::menu() const {
+    return m_menu;
+}
+
+void TrayIcon::goToTray() {
+    if (!m_window)
         return;
     if (TrayPlacementFor(QSystemTrayIcon::isSystemTrayAvailable()) == TrayPlacement::Minimised) {
-        window->showMinimized();
+        m_window->showMinimized();
         return;
     }
-    if (!trayIcon) {
-        trayIcon = new QSystemTrayIcon(icon, this);
-        trayIcon->setToolTip(QStringLiteral("Recent"));
-        trayIcon->setContextMenu(mnuPopUp);
-        connect(trayIcon, &QSystemTrayIcon::activated, this, &TrayIcon::onActivated);
+    if (!m_trayIcon) {
+        m_trayIcon = new QSystemTrayIcon(m_icon, this);
+        m_trayIcon->setToolTip(QStringLiteral("Recent"));
+        m_trayIcon->setContextMenu(m_menu);
+        connect(m_trayIcon, &QSystemTrayIcon::activated, this, &TrayIcon::restoreOnClick);
     }
-    trayIcon->show();
-    window->setWindowState(window->windowState() | Qt::WindowMinimized);
-    window->hide();
+    m_trayIcon->show();
+    m_window->setWindowState(m_window->windowState() | Qt::WindowMinimized);
+    m_window->hide();
 }
 
-void TrayIcon::RemoveTrayIcon() {
-    if (!trayIcon)
+void TrayIcon::removeIcon() {
+    if (!m_trayIcon)
         return;
-    trayIcon->hide();
-    trayIcon->deleteLater();
-    trayIcon = nullptr;
+    m_trayIcon->hide();
+    m_trayIcon->deleteLater();
+    m_trayIcon = nullptr;
 }
 
 bool TrayIcon::isIconShown() const {
-    return trayIcon && trayIcon->isVisible();
+    return m_trayIcon && m_trayIcon->isVisible();
 }
 
-void TrayIcon::onActivated(QSystemTrayIcon::ActivationReason reason) {
+void TrayIcon::restoreOnClick(QSystemTrayIcon::ActivationReason reason) {
     if (TrayActionFor(reason) == TrayAction::Restore)
         emit showRequested();
 }

@@ -29,26 +29,29 @@ public:
     TrayIcon(QWidget* window, const QIcon& icon, QObject* parent = nullptr);
     ~TrayIcon() override;
 
-    QMenu* mnuPopUp;
-    QAction* mnuShow;
-    QAction* mnuExit;
-
     // Adds the icon, minimises the window and hides it (or only minimises it where there is no tray).
-    void GoToTray();
+    void goToTray();
     // Removes the icon; nothing happens when there is none.
-    void RemoveTrayIcon();
+    void removeIcon();
     bool isIconShown() const;
+
+    // The icon's menu: the actions "showAction" and "exitAction".
+    QMenu* menu() const;
 
 signals:
     void showRequested();
     void exitRequested();
 
 private:
-    void onActivated(QSystemTrayIcon::ActivationReason reason);
+    void buildMenu();
+    void restoreOnClick(QSystemTrayIcon::ActivationReason reason);
 
-    QPointer<QWidget> window;
-    QIcon icon;
-    QSystemTrayIcon* trayIcon = nullptr;
+    QMenu* m_menu;
+    QAction* m_showAction = nullptr;
+    QAction* m_exitAction = nullptr;
+    QPointer<QWidget> m_window;
+    QIcon m_icon;
+    QSystemTrayIcon* m_trayIcon = nullptr;
 };
 
 } // namespace lumadex

@@ -70,7 +70,7 @@ void StartupOptions::goToTray() {
     if (!m_window)
         return;
     if (m_window->isVisible()) {
-        m_tray->GoToTray();
+        m_tray->goToTray();
         return;
     }
     // The window opens before it is first shown; it goes to the tray once the show that follows is done.
@@ -95,7 +95,7 @@ void StartupOptions::showWindow() {
     m_window->showNormal();
     m_window->raise();
     m_window->activateWindow();
-    m_tray->RemoveTrayIcon();
+    m_tray->removeIcon();
 }
 
 void StartupOptions::exitFromTray() {
@@ -103,7 +103,7 @@ void StartupOptions::exitFromTray() {
     // still be reached.
     const QPointer<StartupOptions> self(this);
     if (m_window && m_window->close() && self)
-        m_tray->RemoveTrayIcon();
+        m_tray->removeIcon();
 }
 
 } // namespace lumadex

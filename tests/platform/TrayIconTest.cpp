@@ -28,18 +28,20 @@ TEST(TrayDecisions, WithoutATrayTheWindowIsOnlyMinimised) {
 TEST(TrayIconModule, MenuHasShowAsBoldDefaultThenExitAndSaysWhichWasChosen) {
     QWidget window;
     TrayIcon tray(&window, QIcon());
-    const QList<QAction*> items = tray.mnuPopUp->actions();
+    const QList<QAction*> items = tray.menu()->actions();
     ASSERT_EQ(items.size(), 2);
     EXPECT_EQ(items[0]->text(), QStringLiteral("Show"));
     EXPECT_EQ(items[1]->text(), QStringLiteral("Exit"));
-    EXPECT_EQ(tray.mnuPopUp->defaultAction(), items[0]);
+    EXPECT_EQ(tray.menu()->defaultAction(), items[0]);
     EXPECT_TRUE(items[0]->font().bold());
     EXPECT_FALSE(items[1]->font().bold());
+    EXPECT_EQ(tray.menu()->findChild<QAction*>(QStringLiteral("showAction")), items[0]);
+    EXPECT_EQ(tray.menu()->findChild<QAction*>(QStringLiteral("exitAction")), items[1]);
 
     QSignalSpy shows(&tray, &TrayIcon::showRequested);
     QSignalSpy exits(&tray, &TrayIcon::exitRequested);
-    tray.mnuShow->trigger();
-    tray.mnuExit->trigger();
+    items[0]->trigger();
+    items[1]->trigger();
     EXPECT_EQ(shows.count(), 1);
     EXPECT_EQ(exits.count(), 1);
 }
@@ -49,11 +51,11 @@ TEST(TrayIconModule, WhereThereIsNoTrayTheWindowStaysReachableMinimised) {
     QWidget window;
     window.show();
     TrayIcon tray(&window, QIcon());
-    tray.GoToTray();
+    tray.goToTray();
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.isMinimized());
     EXPECT_FALSE(tray.isIconShown());
-    tray.RemoveTrayIcon(); // no icon: nothing to do, no harm
+    tray.removeIcon(); // no icon: nothing to do, no harm
     EXPECT_FALSE(tray.isIconShown());
 }
 
