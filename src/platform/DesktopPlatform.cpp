@@ -12,6 +12,7 @@
 #include <QNetworkInformation>
 #include <QNetworkInterface>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
 
 #include <chrono>
 #include <memory>
@@ -104,6 +105,7 @@ void InstallDesktopPlatform() {
     };
     p.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     p.hasInternetConnection = hasConnection;
+    p.isSystemTrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     p.today = [] { return QDate::currentDate(); };
     p.clockSeed = [] {
         return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());

@@ -31,6 +31,7 @@ struct Platform {
     std::function<QString(QWidget* owner, const FileDialogSpec&)> saveFileName;
     std::function<void(const QUrl&)> openUrl; // the user's default browser
     std::function<bool()> hasInternetConnection;
+    std::function<bool()> isSystemTrayAvailable; // a tray host (notification area) is running
     std::function<QDate()> today;
     std::function<std::uint32_t()> clockSeed; // seeds the quiz's generator
     std::function<QStringList()> commandLine; // the program's arguments, program name first
