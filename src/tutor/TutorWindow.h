@@ -57,10 +57,10 @@ private:
 
     TutorSession m_session;
     bool m_switching = false;
-    int m_openTab = Goals;     // the page on show
-    bool m_openingTab = false; // the window itself is moving to a tab, which it may do before enabling it
 
     QTabWidget* m_tabs = nullptr;
+    int m_openTab = Goals;     // the page on show
+    bool m_openingTab = false; // the window itself is moving to a tab, which it may do before enabling it
     GoalsTab* m_goalsPage = nullptr;
     SettingsPage* m_settingsPage = nullptr;
     MemorizePage* m_memorizePage = nullptr;
