@@ -112,6 +112,7 @@ void BM_MemorizePageAfterReading(benchmark::State& run) {
     size_t shown = 1;
     for (auto _ : run) {
         run.PauseTiming();
+        QApplication::processEvents(); // the page is shown and the next face is started
         QThreadPool::globalInstance()->waitForDone();
         run.ResumeTiming();
         if (shown++ % deckSize == 0)
@@ -143,14 +144,15 @@ void BM_DecodePictureFromMemory(benchmark::State& run) {
 }
 BENCHMARK(BM_DecodePictureFromMemory)->Arg(0)->Arg(40)->Unit(benchmark::kMicrosecond);
 
-// What the thread pool does for a page of the memorize page: decoding a face and fitting it to both boxes.
+// What the thread pool does for a page of the memorize page once the face is decoded (decoding it is measured
+// above): fitting it to both boxes.
 void BM_MakeCardFace(benchmark::State& run) {
     Tutor tutor;
     const qint64 id = tutor.session.deck[size_t(run.range(0))].id;
-    const QByteArray bytes = tutor.session.store->pictureBytes(id);
+    const QImage picture = tutor.session.store->picture(id);
     const FaceBoxes boxes{QSize(235, 392), QSize(235, 392), run.range(1) == 2 ? 2.0 : 1.0};
     for (auto _ : run)
-        benchmark::DoNotOptimize(makeCardFace(id, bytes, boxes).turned.width());
+        benchmark::DoNotOptimize(makeCardFace(id, picture, boxes).turned.width());
     run.SetLabel(run.range(1) == 2 ? "pixel ratio 2" : "pixel ratio 1");
 }
 BENCHMARK(BM_MakeCardFace)->Args({0, 1})->Args({40, 1})->Args({0, 2})->Unit(benchmark::kMicrosecond);

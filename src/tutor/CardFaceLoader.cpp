@@ -1,7 +1,7 @@
 #include "tutor/CardFaceLoader.h"
 
-#include "data/CardStore.h"
 #include "tutor/PictureBox.h"
+#include "tutor/core/TutorSession.h"
 
 #include <QThreadPool>
 
@@ -17,61 +17,53 @@ void fit(CardFace& face, const FaceBoxes& boxes) {
     face.boxes = boxes;
 }
 
-CardFace fittedTo(CardFace face, const FaceBoxes& boxes) {
-    if (face.boxes != boxes)
-        fit(face, boxes);
-    return face;
-}
-
 } // namespace
 
-CardFace makeCardFace(qint64 cardId, const QByteArray& pictureBytes, const FaceBoxes& boxes) {
+CardFace makeCardFace(qint64 cardId, const QImage& picture, const FaceBoxes& boxes) {
     CardFace face;
     face.cardId = cardId;
-    face.picture = scalablePicture(QImage::fromData(pictureBytes));
+    face.picture = picture;
     fit(face, boxes);
     return face;
 }
 
-CardFace CardFaceLoader::face(CardStore& store, qint64 cardId, const FaceBoxes& boxes) {
-    CardFace found;
-    if (cardId == m_aheadId) {
-        if (!m_ahead->claimed.exchange(true))
-            m_ahead->make();         // the pool has not started on it: made here rather than waited for
-        found = m_aheadResult.get(); // waits while a thread of the pool is making it
-        m_ahead.reset();
-        m_aheadId = -1;
-    } else if (m_recent[0].cardId == cardId) {
-        found = m_recent[0];
-    } else if (m_recent[1].cardId == cardId) {
-        found = m_recent[1];
-    } else {
-        found = makeCardFace(cardId, store.pictureBytes(cardId), boxes);
-    }
-    return keep(fittedTo(std::move(found), boxes));
+CardFaceLoader::CardFaceLoader(TutorSession& session)
+    : m_session(session) {}
+
+CardFace CardFaceLoader::face(qint64 cardId, const FaceBoxes& boxes) {
+    if (cardId != m_aheadId)
+        return makeCardFace(cardId, m_session.pictures.picture(*m_session.store, cardId), boxes);
+    if (!m_ahead->claimed.exchange(true))
+        m_ahead->make();                  // the pool has not started on it: made here rather than waited for
+    CardFace found = m_aheadResult.get(); // waits while a thread of the pool is making it
+    m_ahead.reset();
+    m_aheadId = -1;
+    m_session.pictures.keep(cardId, found.picture);
+    if (found.boxes != boxes) // the window changed size meanwhile
+        fit(found, boxes);
+    return found;
 }
 
-CardFace CardFaceLoader::keep(CardFace face) {
-    if (m_recent[0].cardId != face.cardId)
-        m_recent[1] = std::move(m_recent[0]);
-    m_recent[0] = face;
-    return face;
-}
-
-void CardFaceLoader::prepare(CardStore& store, qint64 cardId, const FaceBoxes& boxes) {
-    if (cardId == m_aheadId || cardId == m_recent[0].cardId || cardId == m_recent[1].cardId)
+void CardFaceLoader::prepare(qint64 cardId, const FaceBoxes& boxes) {
+    if (cardId == m_aheadId || !m_session.store)
         return;
+    // A picture decoded before is only fitted; otherwise its bytes are read here and decoded in the pool.
+    const QImage kept = m_session.pictures.kept(cardId);
     QByteArray bytes;
-    try {
-        bytes = store.pictureBytes(cardId);
-    } catch (const DbError&) {
-        return; // face() reads it again and says what failed
+    if (kept.isNull()) {
+        try {
+            bytes = m_session.store->pictureBytes(cardId);
+        } catch (const DbError&) {
+            return; // face() reads it again and says what failed
+        }
     }
     if (m_ahead)
         m_ahead->claimed = true; // no longer wanted: the pool skips it unless it has started on it
     // The pool keeps its own share of the face, also when this loader has gone or wants another card.
     auto ahead = std::make_shared<AheadFace>();
-    ahead->make = std::packaged_task<CardFace()>([cardId, bytes, boxes] { return makeCardFace(cardId, bytes, boxes); });
+    ahead->make = std::packaged_task<CardFace()>([cardId, kept, bytes, boxes] {
+        return makeCardFace(cardId, kept.isNull() ? QImage::fromData(bytes) : kept, boxes);
+    });
     m_aheadResult = ahead->make.get_future();
     m_ahead = ahead;
     m_aheadId = cardId;

@@ -16,7 +16,8 @@ namespace lumadex {
 
 MemorizePage::MemorizePage(TutorSession& session, QWidget* parent)
     : QWidget(parent)
-    , m_session(session) {
+    , m_session(session)
+    , m_faces(session) {
     setObjectName(QStringLiteral("memorizePage"));
     buildControls();
     connectHandlers();
@@ -118,20 +119,25 @@ void MemorizePage::showCard() {
     const Card& card = m_session.deck[size_t(m_position)];
     try {
         m_cardName->setText(card.name);
-        const FaceBoxes boxes = faceBoxes();
-        const CardFace face = m_faces.face(*m_session.store, card.id, boxes);
+        const CardFace face = m_faces.face(card.id, faceBoxes());
         m_uprightPicture->setPicture(face.picture, false, face.upright);
         m_reversedPicture->setPicture(face.picture, true, face.turned);
         m_uprightMeaning->setPlainText(card.uprightMeaning);
         m_reversedMeaning->setPlainText(card.reversedMeaning);
         m_keywords->setPlainText(keywordLine(m_session.store->keywordsOf(card.id)));
-        if (m_position + 1 < int(m_session.deck.size()))
-            m_faces.prepare(*m_session.store, m_session.deck[size_t(m_position + 1)].id, boxes);
+        // The next face is started when control is back in the event loop, so pages clicked through faster than
+        // the pool makes faces have them made here, without waiting for another thread.
+        QMetaObject::invokeMethod(this, &MemorizePage::prepareNextFace, Qt::QueuedConnection);
     } catch (const DbError& error) {
         platform().messageBox(this, QStringLiteral("The card cannot be read from learn.dll.\r") + error.message(),
                               MsgIcon::Critical, MsgButtons::Ok);
         emit cardUnreadable();
     }
+}
+
+void MemorizePage::prepareNextFace() {
+    if (m_session.store && m_position + 1 < int(m_session.deck.size()))
+        m_faces.prepare(m_session.deck[size_t(m_position + 1)].id, faceBoxes());
 }
 
 FaceBoxes MemorizePage::faceBoxes() const {

@@ -35,6 +35,7 @@ private:
     void buildControls();
     void connectHandlers();
     void showCard();
+    void prepareNextFace();
     FaceBoxes faceBoxes() const;
 
     TutorSession& m_session;

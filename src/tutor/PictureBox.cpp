@@ -5,15 +5,19 @@
 namespace lumadex {
 
 namespace {
-constexpr int Margin = 3;
-}
 
+constexpr int Margin = 3;
+
+// The picture in the format that scales fastest: the stored faces decode to 8-bit palette images, which scale
+// several times slower than 32-bit ones.
 QImage scalablePicture(const QImage& decoded) {
     if (decoded.isNull())
         return decoded;
     return decoded.convertToFormat(decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
                                                              : QImage::Format_RGB32);
 }
+
+} // namespace
 
 QSize fittedDeviceSize(const QSize& pictureSize, const QSize& boxSize, qreal pixelRatio) {
     return pictureSize.scaled((QSizeF(boxSize) * pixelRatio).toSize(), Qt::KeepAspectRatio);
@@ -37,7 +41,7 @@ PictureBox::PictureBox(QWidget* parent)
 }
 
 void PictureBox::setPicture(const QImage& picture, bool upsideDown, const QImage& fitted) {
-    m_picture = scalablePicture(picture);
+    m_picture = picture;
     m_upsideDown = upsideDown;
     const qreal ratio = devicePixelRatioF();
     const bool fits = !fitted.isNull() && fitted.devicePixelRatio() == ratio &&

@@ -5,10 +5,6 @@
 
 namespace lumadex {
 
-// The picture in the format that scales fastest. The stored faces decode to 8-bit palette images, which scale
-// several times slower than 32-bit ones.
-QImage scalablePicture(const QImage& decoded);
-
 // The size in device pixels of a picture of `pictureSize` fitted into a box of `boxSize` logical pixels on a
 // screen of `pixelRatio`, its shape kept.
 QSize fittedDeviceSize(const QSize& pictureSize, const QSize& boxSize, qreal pixelRatio);

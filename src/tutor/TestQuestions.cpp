@@ -85,9 +85,10 @@ bool TestPage::askKeywordQuestion() {
     return true;
 }
 
-// The question's card is drawn at random, so its face is decoded only now; the box scales it once.
+// The question's card is drawn at random, so its face is decoded now, unless the session has it already; the box
+// scales it once.
 void TestPage::showQuestionPicture(qint64 cardId) {
-    m_picture->setPicture(m_session.store->picture(cardId), m_session.test.currentReversed());
+    m_picture->setPicture(m_session.pictures.picture(*m_session.store, cardId), m_session.test.currentReversed());
 }
 
 } // namespace lumadex

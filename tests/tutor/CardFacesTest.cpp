@@ -42,19 +42,21 @@ class CardFaces : public test::TutorWindowTest {
 protected:
     void SetUp() override {
         TutorWindowTest::SetUp();
+        for (int id = 1; id <= 4; ++id)
+            storeFace(id, detailedFace(id));
+    }
+    void storeFace(int id, const QImage& face) {
         Database db(folder.file(QStringLiteral("learn.dll")), Database::Access::ReadWrite);
         Statement update(db, "UPDATE tblCards SET PictureData = ? WHERE ID = ?");
-        for (int id = 1; id <= 4; ++id) {
-            update.bindBlob(1, test::PngBytes(detailedFace(id))).bind(2, id).run();
-            update.reset();
-        }
+        update.bindBlob(1, test::PngBytes(face)).bind(2, id).run();
     }
 
     // The box shows the face scaled once, straight to the screen's pixels, and turned when it is reversed.
-    void expectFaceShown(PictureBox* box, int id, bool turned) {
+    void expectFaceShown(PictureBox* box, int id, bool turned) { expectFaceShown(box, detailedFace(id), id, turned); }
+    void expectFaceShown(PictureBox* box, const QImage& face, int id, bool turned) {
         const qreal ratio = box->devicePixelRatioF();
-        const QSize device = QSize(600, 1000).scaled(box->innerSize() * ratio, Qt::KeepAspectRatio);
-        QImage expected = detailedFace(id).scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QSize device = face.size().scaled(box->innerSize() * ratio, Qt::KeepAspectRatio);
+        QImage expected = face.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         if (turned)
             expected = expected.mirrored(true, true);
         const QImage shot = box->grab().toImage();
@@ -81,6 +83,23 @@ TEST_F(CardFaces, TheMemorizePageShowsBothFacesScaledOnceToTheScreensPixels) {
     click(memorizeControl<QPushButton>(QStringLiteral("previousButton")));
     expectFaceShown(memorizeControl<PictureBox>(QStringLiteral("uprightPicture")), 2, false);
     expectFaceShown(memorizeControl<PictureBox>(QStringLiteral("reversedPicture")), 2, true);
+}
+
+// A face is decoded once for the deck, but a deck chosen anew shows what learn.dll holds now (the picture tool may
+// have changed it meanwhile).
+TEST_F(CardFaces, ADeckChosenAnewShowsThePicturesLearnDllHoldsNow) {
+    openWindow();
+    choose(true, false, false, 0);
+    QPushButton* memorize = settingsControl<QPushButton>(QStringLiteral("memorizeButton"));
+    click(memorize);
+    expectFaceShown(memorizeControl<PictureBox>(QStringLiteral("uprightPicture")), 1, false);
+
+    const QImage repainted = detailedFace(9).mirrored(true, false);
+    storeFace(1, repainted);
+    selectTab(1);
+    click(memorize);
+    expectFaceShown(memorizeControl<PictureBox>(QStringLiteral("uprightPicture")), repainted, 1, false);
+    expectFaceShown(memorizeControl<PictureBox>(QStringLiteral("reversedPicture")), repainted, 1, true);
 }
 
 TEST_F(CardFaces, ATestQuestionShowsItsFaceUprightOrTurnedScaledOnceToTheScreensPixels) {
