@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "tutor/AnswerOption.h"
+#include "tutor/CardFaceLoader.h"
 #include "tutor/MemorizePage.h"
 #include "tutor/ResultsPage.h"
 #include "tutor/TestPage.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QTabWidget>
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
@@ -99,6 +101,28 @@ void BM_MemorizePage(benchmark::State& run) {
 }
 BENCHMARK(BM_MemorizePage)->Unit(benchmark::kMillisecond);
 
+// The same paging with a reader's pause between pages: the next card's face is made in the thread pool while the
+// user reads, so only the window's own work for a page is timed.
+void BM_MemorizePageAfterReading(benchmark::State& run) {
+    Tutor tutor;
+    tutor.tabs.setCurrentWidget(tutor.memorize);
+    tutor.memorize->showFirstCard();
+    QApplication::processEvents();
+    const size_t deckSize = tutor.session.deck.size();
+    size_t shown = 1;
+    for (auto _ : run) {
+        run.PauseTiming();
+        QApplication::processEvents(); // the page is shown and the next face is started
+        QThreadPool::globalInstance()->waitForDone();
+        run.ResumeTiming();
+        if (shown++ % deckSize == 0)
+            tutor.memorize->showFirstCard();
+        else
+            tutor.memorize->showNextCard();
+    }
+}
+BENCHMARK(BM_MemorizePageAfterReading)->Unit(benchmark::kMillisecond);
+
 // Reading a picture from the store and decoding it, beside decoding the same bytes already in memory.
 void BM_LoadPictureFromStore(benchmark::State& run) {
     Tutor tutor;
@@ -119,6 +143,19 @@ void BM_DecodePictureFromMemory(benchmark::State& run) {
     }
 }
 BENCHMARK(BM_DecodePictureFromMemory)->Arg(0)->Arg(40)->Unit(benchmark::kMicrosecond);
+
+// What the thread pool does for a page of the memorize page once the face is decoded (decoding it is measured
+// above): fitting it to both boxes.
+void BM_MakeCardFace(benchmark::State& run) {
+    Tutor tutor;
+    const qint64 id = tutor.session.deck[size_t(run.range(0))].id;
+    const QImage picture = tutor.session.store->picture(id);
+    const FaceBoxes boxes{QSize(235, 392), QSize(235, 392), run.range(1) == 2 ? 2.0 : 1.0};
+    for (auto _ : run)
+        benchmark::DoNotOptimize(makeCardFace(id, picture, boxes).turned.width());
+    run.SetLabel(run.range(1) == 2 ? "pixel ratio 2" : "pixel ratio 1");
+}
+BENCHMARK(BM_MakeCardFace)->Args({0, 1})->Args({40, 1})->Args({0, 2})->Unit(benchmark::kMicrosecond);
 
 // One question: the answer to the last one recorded, the next card drawn and its question built.
 void BM_BuildQuestion(benchmark::State& run) {

@@ -4,6 +4,7 @@
 #include "goals/GoalDatePicker.h"
 #include "goals/GoalProgressBars.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,8 +14,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QStackedLayout>
+#include <QStyleFactory>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -29,6 +32,27 @@ template <typename W> W* named(W* widget, const char* name) {
 
 QPushButton* button(const QString& caption, const char* name) {
     return named(new QPushButton(caption), name);
+}
+
+// Fusion opens a combo box's list as a popup of every entry around the current one, as tall as the screen and
+// regardless of maxVisibleItems. With this style the list drops down below the box, where the limit holds.
+class DropDownListStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// A long list shows about fifteen entries at a time and scrolls.
+void limitVisibleEntries(QComboBox* combo) {
+    auto* style = new DropDownListStyle(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(combo); // a widget does not own its style
+    combo->setStyle(style);
+    combo->setMaxVisibleItems(15);
 }
 
 QLabel* caption(const QString& text, QWidget* buddy = nullptr) {
@@ -100,6 +124,7 @@ void GoalsTab::buildControls() {
     for (int percent = 0; percent <= 100; ++percent)
         m_achievedPercent->addItem(QString::number(percent));
     m_achievedPercent->setEnabled(false);
+    limitVisibleEntries(m_achievedPercent);
     for (QLabel* figure : {m_totalDays, m_daysRemaining}) {
         figure->setMinimumWidth(60);
         figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

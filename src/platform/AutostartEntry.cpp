@@ -102,6 +102,41 @@ void removeEntry(const QString& path, QWidget* owner) {
             QStringLiteral("%1 %2").arg(error.value()).arg(QString::fromLocal8Bit(std::strerror(error.value()))));
 }
 
+// Desktops' settings switch an entry off without removing it: Hidden=true by the autostart rules, or GNOME's own
+// X-GNOME-Autostart-enabled=false. Only the keys of the [Desktop Entry] group count; the last of a key wins.
+bool isSwitchedOff(const QByteArray& text) {
+    bool mainGroup = false;
+    bool hidden = false;
+    bool gnomeDisabled = false;
+    for (const QByteArray& rawLine : text.split('\n')) {
+        const QByteArray line = rawLine.trimmed();
+        if (line.startsWith('[')) {
+            mainGroup = line == "[Desktop Entry]";
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (!mainGroup || line.startsWith('#') || equals < 0)
+            continue;
+        const QByteArray key = line.left(equals).trimmed();
+        const QByteArray value = line.mid(equals + 1).trimmed();
+        if (key == "Hidden")
+            hidden = value == "true" || value == "1";
+        else if (key == "X-GNOME-Autostart-enabled")
+            gnomeDisabled = value == "false" || value == "0";
+    }
+    return hidden || gnomeDisabled;
+}
+
+// Only a regular file is read (a FIFO would block); whatever cannot be read counts as on, as before.
+bool entryIsSwitchedOff(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return isSwitchedOff(file.read(1 << 20));
+}
+
 } // namespace
 
 QString AutostartFolder() {
@@ -153,8 +188,9 @@ QString AutostartEntryText(const QString& programFile) {
 }
 
 bool IsRunAtStartup() {
-    const QFileInfo entry(AutostartEntryPath());
-    return entry.exists() || entry.isSymLink();
+    const QString path = AutostartEntryPath();
+    const QFileInfo entry(path);
+    return (entry.exists() || entry.isSymLink()) && !entryIsSwitchedOff(path);
 }
 
 void SetRunAtStartup(bool enable, QWidget* owner) {

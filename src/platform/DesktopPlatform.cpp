@@ -14,6 +14,7 @@
 #include <QNetworkInterface>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
 
 #include <chrono>
 #include <memory>
@@ -136,6 +137,7 @@ void InstallDesktopPlatform() {
     p.openUrl = openInBrowser;
     p.openUrlFailed = TellAddressCannotBeOpened;
     p.hasInternetConnection = hasConnection;
+    p.isSystemTrayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     p.today = [] { return QDate::currentDate(); };
     p.clockSeed = [] {
         return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());

@@ -34,6 +34,7 @@ struct Platform {
     // answer says so in a message, and the program shows its own help pages in its own browser window instead.
     std::function<void(const QUrl&)> openUrlFailed;
     std::function<bool()> hasInternetConnection;
+    std::function<bool()> isSystemTrayAvailable; // a tray host (notification area) is running
     std::function<QDate()> today;
     std::function<std::uint32_t()> clockSeed; // seeds the quiz's generator
     std::function<QStringList()> commandLine; // the program's arguments, program name first

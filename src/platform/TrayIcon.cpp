@@ -1,7 +1,10 @@
 #include "platform/TrayIcon.h"
 
+#include "platform/Platform.h"
+
 #include <QAction>
 #include <QMenu>
+#include <QTimer>
 #include <QWidget>
 
 namespace lumadex {
@@ -23,13 +26,27 @@ TrayPlacement TrayPlacementFor(bool trayAvailable) {
     return trayAvailable ? TrayPlacement::HiddenWithIcon : TrayPlacement::Minimised;
 }
 
+namespace {
+
+bool trayAvailable() {
+    return platform().isSystemTrayAvailable ? platform().isSystemTrayAvailable()
+                                            : QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+} // namespace
+
 TrayIcon::TrayIcon(QWidget* window, const QIcon& icon, QObject* parent)
     : QObject(parent)
     , m_menu(new QMenu)
     , m_window(window)
-    , m_icon(icon) {
+    , m_icon(icon)
+    , m_hostWatch(new QTimer(this)) {
     setObjectName(QStringLiteral("trayIcon"));
     buildMenu();
+    // Qt says nothing when the tray host ends (a panel restarts or closes), so it is looked for every few seconds.
+    m_hostWatch->setObjectName(QStringLiteral("trayHostWatch"));
+    m_hostWatch->setInterval(2000);
+    connect(m_hostWatch, &QTimer::timeout, this, &TrayIcon::comeBackWithoutTray);
 }
 
 TrayIcon::~TrayIcon() {
@@ -58,7 +75,7 @@ QMenu* TrayIcon::menu() const {
 void TrayIcon::goToTray() {
     if (!m_window)
         return;
-    if (TrayPlacementFor(QSystemTrayIcon::isSystemTrayAvailable()) == TrayPlacement::Minimised) {
+    if (TrayPlacementFor(trayAvailable()) == TrayPlacement::Minimised) {
         m_window->showMinimized();
         return;
     }
@@ -71,9 +88,11 @@ void TrayIcon::goToTray() {
     m_trayIcon->show();
     m_window->setWindowState(m_window->windowState() | Qt::WindowMinimized);
     m_window->hide();
+    m_hostWatch->start();
 }
 
 void TrayIcon::removeIcon() {
+    m_hostWatch->stop();
     if (!m_trayIcon)
         return;
     m_trayIcon->hide();
@@ -88,6 +107,15 @@ bool TrayIcon::isIconShown() const {
 void TrayIcon::restoreOnClick(QSystemTrayIcon::ActivationReason reason) {
     if (TrayActionFor(reason) == TrayAction::Restore)
         emit showRequested();
+}
+
+// Without a tray host the icon is gone and a hidden window could not be reached: it comes back minimised.
+void TrayIcon::comeBackWithoutTray() {
+    if (trayAvailable())
+        return;
+    removeIcon();
+    if (m_window && m_window->isHidden())
+        m_window->showMinimized();
 }
 
 } // namespace lumadex

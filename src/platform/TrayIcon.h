@@ -7,6 +7,7 @@
 
 class QAction;
 class QMenu;
+class QTimer;
 class QWidget;
 
 namespace lumadex {
@@ -29,7 +30,8 @@ public:
     TrayIcon(QWidget* window, const QIcon& icon, QObject* parent = nullptr);
     ~TrayIcon() override;
 
-    // Adds the icon, minimises the window and hides it (or only minimises it where there is no tray).
+    // Adds the icon, minimises the window and hides it (or only minimises it where there is no tray). While the
+    // window is hidden the tray host is watched: should it end, the window comes back minimised.
     void goToTray();
     // Removes the icon; nothing happens when there is none.
     void removeIcon();
@@ -45,6 +47,7 @@ signals:
 private:
     void buildMenu();
     void restoreOnClick(QSystemTrayIcon::ActivationReason reason);
+    void comeBackWithoutTray();
 
     QMenu* m_menu;
     QAction* m_showAction = nullptr;
@@ -52,6 +55,7 @@ private:
     QPointer<QWidget> m_window;
     QIcon m_icon;
     QSystemTrayIcon* m_trayIcon = nullptr;
+    QTimer* m_hostWatch; // looks for the tray host while the window is hidden
 };
 
 } // namespace lumadex

@@ -19,7 +19,8 @@ namespace lumadex {
 
 MemorizePage::MemorizePage(TutorSession& session, QWidget* parent)
     : QWidget(parent)
-    , m_session(session) {
+    , m_session(session)
+    , m_faces(session) {
     setObjectName(QStringLiteral("memorizePage"));
     buildControls();
     connectHandlers();
@@ -123,8 +124,6 @@ void MemorizePage::connectHandlers() {
     turnWith(QKeySequence(Qt::Key_PageDown), m_nextButton);
     turnWith(QKeySequence(Qt::Key_Left), m_previousButton);
     turnWith(QKeySequence(Qt::Key_PageUp), m_previousButton);
-    // The turned copy is made at the box's size; a new size needs a new copy.
-    connect(m_reversedPicture, &PictureBox::resized, this, &MemorizePage::showTurnedPicture);
     connectReviewControls();
 }
 
@@ -146,11 +145,15 @@ void MemorizePage::showCard() {
     showReviewState();
     try {
         m_cardName->setText(card.name);
-        m_uprightPicture->setPicture(m_session.store->picture(card.id));
-        showTurnedPicture();
+        const CardFace face = m_faces.face(card.id, faceBoxes());
+        m_uprightPicture->setPicture(face.picture, false, face.upright);
+        m_reversedPicture->setPicture(face.picture, true, face.turned);
         m_uprightMeaning->setPlainText(card.uprightMeaning);
         m_reversedMeaning->setPlainText(card.reversedMeaning);
         m_keywords->setPlainText(keywordLine(m_session.store->keywordsOf(card.id)));
+        // The next face is started when control is back in the event loop, so pages clicked through faster than
+        // the pool makes faces have them made here, without waiting for another thread.
+        QMetaObject::invokeMethod(this, &MemorizePage::prepareNextFace, Qt::QueuedConnection);
     } catch (const DbError& error) {
         platform().messageBox(this, QStringLiteral("The card cannot be read from learn.dll.\r") + error.message(),
                               MsgIcon::Critical, MsgButtons::Ok);
@@ -158,8 +161,13 @@ void MemorizePage::showCard() {
     }
 }
 
-void MemorizePage::showTurnedPicture() {
-    m_reversedPicture->setPicture(turnedPicture(m_uprightPicture->picture(), m_reversedPicture->innerSize()));
+void MemorizePage::prepareNextFace() {
+    if (m_session.store && m_position + 1 < int(m_order.size()))
+        m_faces.prepare(m_session.deck[size_t(m_order[size_t(m_position + 1)])].id, faceBoxes());
+}
+
+FaceBoxes MemorizePage::faceBoxes() const {
+    return {m_uprightPicture->innerSize(), m_reversedPicture->innerSize(), devicePixelRatioF()};
 }
 
 void MemorizePage::showNextCard() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tutor/core/Mastery.h"
+#include "tutor/CardFaceLoader.h"
 
 #include <QWidget>
 
@@ -48,7 +49,8 @@ private:
     void connectHandlers();
     void connectReviewControls();
     void showCard();
-    void showTurnedPicture();
+    void prepareNextFace();
+    FaceBoxes faceBoxes() const;
     void arrangeCards();
     void showReviewState();
     const Card& shownCard() const;
@@ -57,6 +59,7 @@ private:
     std::vector<int> m_order; // the deck rows of the cards to memorize, in the order they are paged
     MasteryMap m_masteryMap;  // the history's boxes as the page was entered, with the marks made since
     int m_position = 0;       // the card shown, as an index into that order
+    CardFaceLoader m_faces;
 
     QLabel* m_cardName = nullptr;
     PictureBox* m_uprightPicture = nullptr;

@@ -4,11 +4,34 @@
 
 namespace lumadex {
 
-QImage turnedPicture(const QImage& picture, const QSize& boxSize) {
-    if (picture.isNull() || boxSize.isEmpty())
+namespace {
+
+constexpr int Margin = 3;
+
+// The picture in the format that scales fastest: the stored faces decode to 8-bit palette images, which scale
+// several times slower than 32-bit ones.
+QImage scalablePicture(const QImage& decoded) {
+    if (decoded.isNull())
+        return decoded;
+    return decoded.convertToFormat(decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_RGB32);
+}
+
+} // namespace
+
+QSize fittedDeviceSize(const QSize& pictureSize, const QSize& boxSize, qreal pixelRatio) {
+    return pictureSize.scaled((QSizeF(boxSize) * pixelRatio).toSize(), Qt::KeepAspectRatio);
+}
+
+QImage fitPicture(const QImage& picture, const QSize& boxSize, qreal pixelRatio, bool upsideDown) {
+    const QSize device = fittedDeviceSize(picture.size(), boxSize, pixelRatio);
+    if (picture.isNull() || device.isEmpty())
         return QImage();
-    // Mirrored top to bottom and left to right: the card upside down.
-    return picture.scaled(boxSize, Qt::KeepAspectRatio, Qt::SmoothTransformation).mirrored(true, true);
+    QImage fitted = scalablePicture(picture).scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (upsideDown)
+        fitted = std::move(fitted).mirrored(true, true); // top to bottom and left to right: the card upside down
+    fitted.setDevicePixelRatio(pixelRatio);
+    return fitted;
 }
 
 PictureBox::PictureBox(QWidget* parent)
@@ -17,22 +40,29 @@ PictureBox::PictureBox(QWidget* parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 }
 
-void PictureBox::setPicture(const QImage& picture) {
+void PictureBox::setPicture(const QImage& picture, bool upsideDown, const QImage& fitted) {
     m_picture = picture;
+    m_upsideDown = upsideDown;
+    const qreal ratio = devicePixelRatioF();
+    const bool fits = !fitted.isNull() && fitted.devicePixelRatio() == ratio &&
+                      fitted.size() == fittedDeviceSize(m_picture.size(), innerSize(), ratio);
+    m_fitted = fits ? fitted : QImage();
+    m_fittedBox = fits ? innerSize() : QSize();
     update();
-}
-
-namespace {
-constexpr int Margin = 3;
 }
 
 QSize PictureBox::innerSize() const {
     return size().shrunkBy({Margin, Margin, Margin, Margin});
 }
 
-void PictureBox::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    emit resized();
+const QImage& PictureBox::fittedPicture() {
+    // Scaling a 600x1000 face takes longer than the rest of a paint: only a new size or screen needs a new copy.
+    const qreal ratio = devicePixelRatioF();
+    if (m_fittedBox != innerSize() || m_fitted.devicePixelRatio() != ratio) {
+        m_fitted = fitPicture(m_picture, innerSize(), ratio, m_upsideDown);
+        m_fittedBox = innerSize();
+    }
+    return m_fitted;
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
@@ -45,10 +75,10 @@ void PictureBox::paintEvent(QPaintEvent*) {
         painter.drawText(area, Qt::AlignCenter, tr("No picture"));
         return;
     }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    QRect target(QPoint(), m_picture.size().scaled(innerSize(), Qt::KeepAspectRatio));
+    const QImage& shown = fittedPicture();
+    QRect target(QPoint(), shown.deviceIndependentSize().toSize());
     target.moveCenter(rect().center());
-    painter.drawImage(target, m_picture);
+    painter.drawImage(target.topLeft(), shown);
 }
 
 } // namespace lumadex

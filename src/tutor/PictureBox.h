@@ -5,17 +5,28 @@
 
 namespace lumadex {
 
-// The picture turned by 180 degrees at the size it takes in a box of `boxSize` (aspect ratio kept).
-QImage turnedPicture(const QImage& picture, const QSize& boxSize);
+// The size in device pixels of a picture of `pictureSize` fitted into a box of `boxSize` logical pixels on a
+// screen of `pixelRatio`, its shape kept.
+QSize fittedDeviceSize(const QSize& pictureSize, const QSize& boxSize, qreal pixelRatio);
 
-// A card picture box: the picture scaled to fit, keeping its shape, centred on a quiet background.
+// The picture scaled once, straight to the device pixels of a box of `boxSize` on a screen of `pixelRatio`, and
+// turned by 180 degrees when `upsideDown`. It carries that ratio, so a painter draws it pixel for pixel: crisp
+// on a 2x screen, smoothly scaled at 1x.
+QImage fitPicture(const QImage& picture, const QSize& boxSize, qreal pixelRatio, bool upsideDown);
+
+// A card picture box: the picture scaled to fit, keeping its shape, centred on a quiet background. The scaled
+// copy is made for the box's size and the screen's pixel ratio and kept between paints.
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
+    // The picture as it was given, upright.
     const QImage& picture() const { return m_picture; }
-    void setPicture(const QImage& picture);
+    bool isUpsideDown() const { return m_upsideDown; }
+    // Shows `picture`, turned by 180 degrees when `upsideDown`. `fitted` may bring the scaled copy made ahead of
+    // time (fitPicture for this box); one made for another size or pixel ratio is made again when needed.
+    void setPicture(const QImage& picture, bool upsideDown = false, const QImage& fitted = QImage());
     void clear() { setPicture(QImage()); }
 
     // The room a picture is drawn in, inside the frame.
@@ -24,15 +35,16 @@ public:
     QSize sizeHint() const override { return {240, 400}; }
     QSize minimumSizeHint() const override { return {120, 200}; }
 
-signals:
-    void resized();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    const QImage& fittedPicture();
+
     QImage m_picture;
+    bool m_upsideDown = false;
+    QImage m_fitted; // the picture as drawn, for m_fittedBox at its own pixel ratio
+    QSize m_fittedBox;
 };
 
 } // namespace lumadex

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "tutor/MistakesPanel.h"
+#include "platform/core/SafeFile.h"
 #include "tutor/core/TestReport.h"
 #include "tutor/core/TutorSession.h"
 
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -99,13 +99,12 @@ void ResultsPage::saveReport() {
     // The shown text has plain line ends; the file gets the report's CR LF, in UTF-8.
     QString text = m_report->toPlainText() + QLatin1Char('\n');
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    const QByteArray bytes = text.toUtf8();
-    QSaveFile file(fileName);
-    // Until commit() the bytes go to a temporary file; a failure leaves the chosen name untouched.
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        platform().messageBox(
-            this, QStringLiteral("The result could not be saved as %1.\r%2").arg(fileName, file.errorString()),
-            MsgIcon::Critical, MsgButtons::Ok);
+    // All or nothing: on a full disk an older file of that name keeps its text.
+    const FileWriteResult written = writeFileSafely(fileName, text.toUtf8());
+    if (!written.ok)
+        platform().messageBox(this,
+                              QStringLiteral("The result could not be saved as %1.\r%2").arg(fileName, written.error),
+                              MsgIcon::Critical, MsgButtons::Ok);
     else
         platform().messageBox(this,
                               QStringLiteral("The result was saved as %1.").arg(QDir::toNativeSeparators(fileName)),

@@ -148,6 +148,7 @@ bool SettingsPage::openDeck() {
         }
         m_session.store = std::move(store);
         m_session.deck = std::move(deck);
+        m_session.pictures.clear(); // the file may have been changed since the last deck
         return chooseStudiedCards();
     } catch (const DbError& error) {
         platform().messageBox(this, QStringLiteral("The card file learn.dll cannot be opened.\r") + error.message(),

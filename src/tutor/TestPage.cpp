@@ -33,7 +33,6 @@ void TestPage::connectHandlers() {
         });
     for (int box = 0; box < 20; ++box)
         connect(m_keywordBoxes[size_t(box)], &QCheckBox::toggled, this, [this, box] { limitKeywordTicks(box); });
-    connect(m_picture, &PictureBox::resized, this, &TestPage::refreshQuestionPicture);
 }
 
 void TestPage::startTest(const TestOptions& options) {

@@ -3,7 +3,6 @@
 #include "data/CardStore.h"
 #include "tutor/core/TestRun.h"
 
-#include <QImage>
 #include <QWidget>
 
 #include <array>
@@ -58,12 +57,10 @@ private:
     void enableNextForAnswer();
     void limitKeywordTicks(int box);
     void showQuestionPicture(qint64 cardId);
-    void refreshQuestionPicture();
     void fitAnswerOptions();
 
     TutorSession& m_session;
-    QImage m_questionPicture; // upright, as stored
-    int m_boxesInUse = 0;     // keyword boxes of the question on show; none before the first keyword question
+    int m_boxesInUse = 0; // keyword boxes of the question on show; none before the first keyword question
     std::optional<std::vector<CardKeyword>> m_keywords; // every keyword of learn.dll, read once a test
 
     QLabel* m_cardName = nullptr;

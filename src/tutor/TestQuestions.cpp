@@ -85,14 +85,10 @@ bool TestPage::askKeywordQuestion() {
     return true;
 }
 
+// The question's card is drawn at random, so its face is decoded now, unless the session has it already; the box
+// scales it once.
 void TestPage::showQuestionPicture(qint64 cardId) {
-    m_questionPicture = m_session.store->picture(cardId);
-    refreshQuestionPicture();
-}
-
-void TestPage::refreshQuestionPicture() {
-    const bool reversed = m_session.test.currentReversed();
-    m_picture->setPicture(reversed ? turnedPicture(m_questionPicture, m_picture->innerSize()) : m_questionPicture);
+    m_picture->setPicture(m_session.pictures.picture(*m_session.store, cardId), m_session.test.currentReversed());
 }
 
 } // namespace lumadex

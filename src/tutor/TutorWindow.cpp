@@ -12,6 +12,7 @@
 #include "tutor/TestPage.h"
 
 #include <QCloseEvent>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QTabWidget>
 
@@ -23,12 +24,15 @@ TutorWindow::TutorWindow(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QLatin1String(ProgramTitle) + QStringLiteral(" - Dudar Uzozi"));
     m_history = new HistoryKeeper(m_session, this);
+    // Minimised, the taskbar and screen readers name a window by its icon text, which Qt leaves empty.
+    setWindowIconText(windowTitle());
     buildControls();
     buildMenus();
     connectHandlers();
     connectPages();
     connectLearning();
-    RememberWindowGeometry(this, QStringLiteral("tutor"), QSize(1000, 720));
+    // Room for seven of the longest meanings at "Advanced" without scrolling, within a 1280x1024 screen.
+    RememberWindowGeometry(this, QStringLiteral("tutor"), QSize(1180, 840));
     m_startupOptions = new StartupOptions(this, m_settingsPage->startupControls());
     restoreAtOpening();
 }
@@ -40,7 +44,7 @@ TutorWindow::~TutorWindow() {
 
 // The window opens on the Settings page with the user's defaults; the pages of a deck wait for one.
 void TutorWindow::restoreAtOpening() {
-    m_tabs->setCurrentIndex(Settings);
+    openTab(Settings);
     m_goalsPage->loadGoals();
     m_settingsPage->loadDefaults();
     m_startupOptions->restore();
@@ -66,19 +70,31 @@ void TutorWindow::connectPages() {
         m_testLeaveAgreed = false; // a new question: the test runs again
         m_tabs->setTabEnabled(Test, true);
     });
-    connect(m_testPage, &TestPage::questionShown, this, [this] { m_tabs->setCurrentIndex(Test); });
+    connect(m_testPage, &TestPage::questionShown, this, [this] { openTab(Test); });
     connect(m_testPage, &TestPage::testEnded, this, &TutorWindow::showResults);
     connect(m_testPage, &TestPage::testAbandoned, this, &TutorWindow::showSettingsPage);
 }
 
+void TutorWindow::openTab(int tab) {
+    const QScopedValueRollback opening(m_openingTab, true);
+    m_tabs->setCurrentIndex(tab);
+}
+
 // Which tabs can be reached follows from the tab the user is on: leaving the Settings tab needs a new start.
 void TutorWindow::enterTab(int tab) {
-    if (m_shownTab == Test && tab != Test && !mayLeaveTest()) {
+    if (!m_openingTab && !m_tabs->isTabEnabled(tab)) {
+        // The mouse and the keyboard pass over an unavailable tab, but an accessibility press selects it: the page
+        // that was open stays open, and is not entered again.
+        const QSignalBlocker quiet(m_tabs);
+        m_tabs->setCurrentIndex(m_openTab);
+        return;
+    }
+    if (m_openTab == Test && tab != Test && !mayLeaveTest()) {
         const QSignalBlocker staying(m_tabs);
         m_tabs->setCurrentIndex(Test);
         return;
     }
-    m_shownTab = tab;
+    m_openTab = tab;
     switch (tab) {
     case Settings:
         for (int other = Memorize; other <= Results; ++other)
@@ -103,13 +119,13 @@ void TutorWindow::enterTab(int tab) {
 
 void TutorWindow::startMemorizing() {
     m_tabs->setTabEnabled(Memorize, true); // first, so the page can take the focus as it opens
-    m_tabs->setCurrentIndex(Memorize);
+    openTab(Memorize);
 }
 
 void TutorWindow::startTestFromSettings() {
     m_tabs->setTabEnabled(Memorize, true);
     m_tabs->setTabEnabled(Test, true);
-    m_tabs->setCurrentIndex(Test);
+    openTab(Test);
     m_testPage->startTest(m_settingsPage->testOptions());
 }
 
@@ -118,7 +134,7 @@ void TutorWindow::startTestFromMemorizePage() {
 }
 
 void TutorWindow::showResults() {
-    m_tabs->setCurrentIndex(Results);
+    openTab(Results);
     m_tabs->setTabEnabled(Results, true);
     // A report that could not be written has already said so; "Test Complete" would then claim too much.
     if (m_resultsPage->showReport())
@@ -126,11 +142,11 @@ void TutorWindow::showResults() {
 }
 
 void TutorWindow::showGoalsPage() {
-    m_tabs->setCurrentIndex(Goals);
+    openTab(Goals);
 }
 
 void TutorWindow::showSettingsPage() {
-    m_tabs->setCurrentIndex(Settings);
+    openTab(Settings);
 }
 
 bool TutorWindow::mayLeaveTest() {

@@ -53,6 +53,7 @@ private:
     void connectLearning();
     void restoreAtOpening();
 
+    void openTab(int tab);
     void enterTab(int tab);
     // True when no test waits for an answer, or the user agrees to abandon it.
     bool mayLeaveTest();
@@ -68,10 +69,11 @@ private:
     void showAbout();
 
     TutorSession m_session;
-    int m_shownTab = Settings;
     bool m_testLeaveAgreed = false; // asked once per leaving, not again by the close that follows Back
 
     QTabWidget* m_tabs = nullptr;
+    int m_openTab = Goals;     // the page on show
+    bool m_openingTab = false; // the window itself is moving to a tab, which it may do before enabling it
     GoalsTab* m_goalsPage = nullptr;
     SettingsPage* m_settingsPage = nullptr;
     MemorizePage* m_memorizePage = nullptr;

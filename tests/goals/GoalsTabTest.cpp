@@ -8,6 +8,7 @@
 #include "goals/GoalProgressBars.h"
 #include "goals/core/GoalsFile.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -117,6 +119,26 @@ TEST_F(GoalsPage, FirstRunThenANewGoal) {
     EXPECT_EQ(description()->toPlainText(), "Court cards first\nthen the pips");
     EXPECT_EQ(label("progressInfo"), "You should have achieved 0%. You have actually achieved 0%");
     EXPECT_EQ(label("daysRemaining"), "7");
+}
+
+// The program's style (Fusion) opens a combo box's list as one tall popup of every entry, whatever its limit.
+TEST_F(GoalsPage, ThePercentageListShowsAboutFifteenEntriesAndScrolls) {
+    open(TwoGoals);
+    QComboBox* combo = percent();
+    ASSERT_TRUE(combo->isEnabled());
+    ASSERT_EQ(combo->count(), 101);
+    combo->showPopup();
+    QAbstractItemView* popup = combo->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup->window()));
+    const int rowHeight = popup->sizeHintForRow(0);
+    ASSERT_GT(rowHeight, 0);
+    const int rowsShown = popup->viewport()->height() / rowHeight;
+    EXPECT_GE(rowsShown, 12);
+    EXPECT_LE(rowsShown, 16);
+    EXPECT_TRUE(popup->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(popup->viewport()->rect().contains(popup->visualRect(popup->currentIndex())))
+        << "the goal's own figure, 25, is in sight";
+    combo->hidePopup();
 }
 
 TEST_F(GoalsPage, RefusedSavesKeepTheEditorAndTheFile) {

@@ -73,6 +73,39 @@ TEST_F(AutostartTest, EntryIsWrittenFoundRewrittenWithANewFolderAndRemoved) {
     EXPECT_TRUE(test::recorder().messages.empty()) << "removing a missing entry reports nothing";
 }
 
+struct SwitchCase {
+    const char* addedLines; // after the entry's own lines
+    bool runs;
+};
+
+void PrintTo(const SwitchCase& c, std::ostream* out) {
+    *out << '"' << QByteArray(c.addedLines).replace('\n', "\\n").replace('\r', "\\r").toStdString() << '"';
+}
+
+class AutostartSwitchTest : public AutostartTest, public ::testing::WithParamInterface<SwitchCase> {};
+
+// Desktops' settings switch an entry off without removing it; such an entry is the user's, and stays as it is.
+TEST_P(AutostartSwitchTest, AnEntrySwitchedOffByTheDesktopReadsAsNotRunningAndIsKept) {
+    QDir().mkpath(autostart());
+    const QByteArray text = entryFor(QStringLiteral("/opt/lumadex")).toUtf8() + GetParam().addedLines;
+    test::WriteBytes(entry(), text);
+    EXPECT_EQ(IsRunAtStartup(), GetParam().runs);
+    if (!GetParam().runs) {
+        SetRunAtStartup(false);
+        EXPECT_EQ(readAll(entry()), text) << "removing an entry that is already off leaves it alone";
+        EXPECT_TRUE(test::recorder().messages.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EntryTexts, AutostartSwitchTest,
+    ::testing::Values(SwitchCase{"", true}, SwitchCase{"Hidden=true\n", false}, SwitchCase{"Hidden=false\n", true},
+                      SwitchCase{"Hidden = true\r\n", false}, SwitchCase{"X-GNOME-Autostart-enabled=false\n", false},
+                      SwitchCase{"X-GNOME-Autostart-enabled=true\n", true}, SwitchCase{"#Hidden=true\n", true},
+                      SwitchCase{"Hidden=true\nHidden=false\n", true},
+                      SwitchCase{"[Desktop Action Quiz]\nHidden=true\n", true},
+                      SwitchCase{"[Desktop Action Quiz]\nExec=x\n[Desktop Entry]\nHidden=true\n", false}));
+
 TEST_F(AutostartTest, MissingConfigHomeIsCreatedAndTheVariableIsReadAtEachCall) {
     QTemporaryDir other;
     qputenv("XDG_CONFIG_HOME", (other.path() + QLatin1String("/deep/config")).toUtf8());

@@ -1,8 +1,12 @@
 #include "platform/TrayIcon.h"
 
+#include "TestPlatform.h"
+
 #include <QAction>
 #include <QMenu>
+#include <QPixmap>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -47,7 +51,7 @@ TEST(TrayIconModule, MenuHasShowAsBoldDefaultThenExitAndSaysWhichWasChosen) {
 }
 
 TEST(TrayIconModule, WhereThereIsNoTrayTheWindowStaysReachableMinimised) {
-    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable()) << "the offscreen platform has no tray host";
+    test::recorder().trayAvailable = false; // as on the offscreen platform
     QWidget window;
     window.show();
     TrayIcon tray(&window, QIcon());
@@ -57,6 +61,54 @@ TEST(TrayIconModule, WhereThereIsNoTrayTheWindowStaysReachableMinimised) {
     EXPECT_FALSE(tray.isIconShown());
     tray.removeIcon(); // no icon: nothing to do, no harm
     EXPECT_FALSE(tray.isIconShown());
+}
+
+// A window hidden behind an icon, on a desktop whose tray host is running until a test ends it.
+class TrayHost : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::InstallRecordingPlatform();
+        test::recorder().trayAvailable = true;
+        window.show();
+        tray.goToTray();
+    }
+    void TearDown() override { test::InstallRecordingPlatform(); }
+
+    static QIcon someIcon() {
+        QPixmap picture(16, 16);
+        picture.fill(Qt::darkMagenta);
+        return QIcon(picture);
+    }
+    QTimer* watch() const { return tray.findChild<QTimer*>(QStringLiteral("trayHostWatch")); }
+
+    QWidget window;
+    TrayIcon tray{&window, someIcon()};
+};
+
+// A panel that restarts or closes takes the tray host with it, and Qt says nothing: the hidden window must not
+// stay unmapped with no icon anywhere.
+TEST_F(TrayHost, WhenTheHostEndsTheHiddenWindowComesBackMinimised) {
+    ASSERT_FALSE(window.isVisible());
+    ASSERT_TRUE(tray.isIconShown());
+    ASSERT_TRUE(watch() && watch()->isActive()) << "the host is watched while the window is hidden";
+
+    watch()->setInterval(0); // the next look at once, rather than in a few seconds
+    QSignalSpy looks(watch(), &QTimer::timeout);
+    ASSERT_TRUE(looks.wait());
+    EXPECT_FALSE(window.isVisible()) << "while the tray is there the window stays in it";
+
+    test::recorder().trayAvailable = false;
+    ASSERT_TRUE(looks.wait());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.isMinimized());
+    EXPECT_FALSE(tray.isIconShown());
+    EXPECT_FALSE(watch()->isActive());
+}
+
+TEST_F(TrayHost, ShowingTheWindowFromTheTrayEndsTheWatch) {
+    ASSERT_TRUE(watch());
+    tray.removeIcon(); // what "Show" does after showing the window
+    EXPECT_FALSE(watch()->isActive());
 }
 
 } // namespace

@@ -46,6 +46,7 @@ void InstallRecordingPlatform() {
     p.openUrl = [](const QUrl& url) { recorder().openedUrls.push_back(url); };
     p.openUrlFailed = [](const QUrl& url) { recorder().failedUrls.push_back(url); };
     p.hasInternetConnection = [] { return recorder().online; };
+    p.isSystemTrayAvailable = [] { return recorder().trayAvailable; };
     p.today = [] { return recorder().today; };
     p.clockSeed = [] { return recorder().seed; };
     p.commandLine = [] { return recorder().commandLine; };

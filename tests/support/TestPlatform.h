@@ -28,6 +28,7 @@ struct Recorder {
     std::vector<FileDialogSpec> dialogs;
     QDate today = QDate(2026, 6, 15);
     bool online = true;
+    bool trayAvailable = false; // no tray host, as offscreen
     bool anotherInstance = false;
     QStringList commandLine{QStringLiteral("lumadex")};
     std::uint32_t seed = 12345;

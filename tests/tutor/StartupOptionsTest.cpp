@@ -113,6 +113,30 @@ INSTANTIATE_TEST_SUITE_P(TrayChoices, RestoreTest,
                          ::testing::Values(RestoreCase{"True", true}, RestoreCase{"true", false},
                                            RestoreCase{"False", false}, RestoreCase{"(absent)", false}));
 
+TEST_F(StartupOptionsTest, AnEntrySwitchedOffByTheDesktopReadsAsDontRunAndIsKeptUntilTheUserChooses) {
+    QDir().mkpath(AutostartFolder());
+    const QByteArray switchedOff = "[Desktop Entry]\nType=Application\nName=Lumadex\n"
+                                   "Exec=\"/old/place/tutor_tests\" /STARTUP\nHidden=true\n";
+    QFile entry(AutostartEntryPath());
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write(switchedOff);
+    entry.close();
+    SaveSetting(QStringLiteral("RunAtSysTray"), QStringLiteral("True"));
+
+    options.restore();
+    EXPECT_TRUE(window.dontRunAtStartup->isChecked());
+    EXPECT_FALSE(window.startInTray->isEnabled() || window.startInTray->isChecked());
+    EXPECT_EQ(entryText(), switchedOff);
+    window.dontRunAtStartup->click();
+    EXPECT_EQ(entryText(), switchedOff) << "choosing what is already chosen changes nothing";
+
+    window.runAtStartup->click();
+    EXPECT_FALSE(entryText().contains("Hidden"));
+    EXPECT_TRUE(entryText().contains("Exec=\"/srv/lumadex/tutor_tests\" /STARTUP\n"));
+    EXPECT_TRUE(IsRunAtStartup());
+    EXPECT_TRUE(test::recorder().messages.empty());
+}
+
 TEST_F(StartupOptionsTest, RunWritesTheEntryDontRunRemovesItAndTheBoxStoresAtOnce) {
     window.runAtStartup->click();
     EXPECT_TRUE(entryText().endsWith("\" /STARTUP\n"));

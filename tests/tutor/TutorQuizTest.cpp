@@ -1,4 +1,6 @@
 // Whole tests taken through the tutor window, offscreen, over the 14-card fixture deck.
+#include "QtPrinting.h"
+#include "SmallFilesystem.h"
 #include "TestPlatform.h"
 #include "TutorFixture.h"
 #include "tutor/AnswerOption.h"
@@ -6,12 +8,15 @@
 #include "tutor/core/QuizDraws.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -21,6 +26,11 @@
 using namespace lumadex;
 
 namespace {
+
+QByteArray readBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
 
 class TutorQuiz : public test::TutorWindowTest {
 protected:
@@ -109,10 +119,11 @@ TEST_P(DescriptionTest, AFullTestAsksEveryCardOnceAndEndsWithTheReport) {
         EXPECT_EQ(captions.size(), level.options()) << "no meaning twice";
         ASSERT_TRUE(right && wrong);
         EXPECT_EQ(right->text(), stem + QString::number(card));
-        // The coloured half of the picture is on top only when the card stands upright.
-        const QImage picture = testControl<PictureBox>(QStringLiteral("questionPicture"))->picture();
-        ASSERT_FALSE(picture.isNull());
-        EXPECT_EQ(picture.pixel(picture.width() / 2, picture.height() / 10) == QColor(Qt::white).rgb(), reversed);
+        // The question's card is shown, upside down exactly when the question is on its reversed meaning.
+        const PictureBox* box = testControl<PictureBox>(QStringLiteral("questionPicture"));
+        ASSERT_FALSE(box->picture().isNull());
+        EXPECT_EQ(box->picture().pixel(10, 5), test::CardColour(card).rgb());
+        EXPECT_EQ(box->isUpsideDown(), reversed);
 
         click(question % 2 ? right : wrong);
         EXPECT_TRUE(nextQuestion()->isEnabled());
@@ -135,6 +146,46 @@ TEST_P(DescriptionTest, AFullTestAsksEveryCardOnceAndEndsWithTheReport) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BeginnerAndAdvanced, DescriptionTest, ::testing::Values(0, 2));
+
+// Every meaning as long as the longest shipped ones (about 500 characters), in words of ordinary length.
+TEST_F(TutorQuiz, AtAdvancedTheSevenLongestMeaningsAllShowAtTheStartingSize) {
+    const QString sentence = QStringLiteral(" The figure walks along the shore at dusk, carrying only what matters to "
+                                            "them and leaving the rest of the load behind on the sand.");
+    for (int id = 1; id <= 14; ++id) {
+        QString meaning = QStringLiteral("Card %1:").arg(id);
+        while (meaning.size() < 520)
+            meaning += sentence;
+        meaning.truncate(520);
+        const QByteArray update =
+            QStringLiteral("UPDATE tblCards SET normalmeaning = '%1', ReversedMeaning = '%1' WHERE ID = %2")
+                .arg(meaning)
+                .arg(id)
+                .toUtf8();
+        test::ExecSql(folder.file(QStringLiteral("learn.dll")), {update.constData()});
+    }
+    openWindow();
+    // The window opens at 1180x840 where the screen has room: a 1280x1024 screen, less its frame and a panel. The
+    // offscreen screen is smaller, and the window fits itself to it; here it is given the size it opens at there.
+    window->resize(1180, 840);
+    choose(true, true, true, 2);
+    startFromSettings();
+    auto* panel = testControl<QScrollArea>(QStringLiteral("descriptionPanel"));
+    for (int question = 1; question <= 14; ++question) {
+        // Each layout pass may ask for the next one (an option's height follows its width); a few settle it.
+        for (int pass = 0; pass < 5; ++pass)
+            QCoreApplication::processEvents();
+        ASSERT_EQ(currentTab(), 3) << test::recorder().messageTexts().join("/").toStdString();
+        EXPECT_EQ(panel->verticalScrollBar()->maximum(), 0) << "question " << question;
+        for (int i = 0; i < 7; ++i) {
+            auto* frame = testControl<QFrame>(QStringLiteral("answerFrame%1").arg(i));
+            const QRect shown(frame->mapTo(panel->viewport(), QPoint()), frame->size());
+            EXPECT_TRUE(panel->viewport()->rect().contains(shown)) << "question " << question << ", option " << i;
+        }
+        click(answerOption(0));
+        click(nextQuestion());
+    }
+    EXPECT_EQ(currentTab(), 4);
+}
 
 TEST_F(TutorQuiz, KeywordAnswersNeedExactlyTheLevelsCountAndScoreTheirRightTicks) {
     openWindow();
@@ -295,6 +346,37 @@ TEST_F(TutorQuiz, TheReportIsSavedWholeWithCrLfOrNotAtAll) {
     EXPECT_EQ(test::recorder().messages[0].icon, MsgIcon::Critical);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), before);
     EXPECT_FALSE(QDir(folder.file(QStringLiteral("missing"))).exists());
+}
+
+TEST_F(TutorQuiz, OnAFullDiskAnOverwrittenReportKeepsItsTextAndTheUserIsTold) {
+    test::SmallFilesystem disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNotMounted();
+    runShortDescriptionTest();
+    const QString saved = disk.file(QStringLiteral("result.txt"));
+    const QByteArray older = QByteArray("An older report\r\n").repeated(20);
+    test::WriteBytes(saved, older);
+    ASSERT_TRUE(disk.fill());
+    test::recorder().messages.clear();
+
+    test::recorder().saveAnswers = {saved};
+    click(saveButton());
+    EXPECT_EQ(test::recorder().messageTexts(),
+              QStringList{QStringLiteral("The result could not be saved as %1.\rNo space left on device").arg(saved)});
+    EXPECT_EQ(test::recorder().messages.at(0).icon, MsgIcon::Critical);
+    EXPECT_EQ(readBytes(saved), older);
+    EXPECT_EQ(QDir(disk.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("filler"), QStringLiteral("result.txt")}))
+        << "no temporary file is left behind";
+
+    // With room again the same click saves the report.
+    ASSERT_TRUE(QFile::remove(disk.file(QStringLiteral("filler"))));
+    test::recorder().saveAnswers = {saved};
+    click(saveButton());
+    ASSERT_EQ(test::recorder().messages.size(), 2u);
+    EXPECT_EQ(test::recorder().messages.at(1).text,
+              QStringLiteral("The result was saved as %1.").arg(QDir::toNativeSeparators(saved)));
+    EXPECT_TRUE(readBytes(saved).startsWith("Test Report For Lumadex\r\n"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The tutor window opened offscreen and clicked as a user would: opening, settings, memorizing, leaving.
+#include "QtPrinting.h"
 #include "TestPlatform.h"
 #include "TutorFixture.h"
 #include "platform/ClickableLabel.h"
@@ -6,6 +7,8 @@
 #include "platform/SettingsStore.h"
 #include "tutor/PictureBox.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -58,6 +61,39 @@ TEST_F(TutorWindowBehaviour, OpensOnSettingsWithTheDefaultsAndOnlyTheFirstTwoTab
     QTabBar* bar = tabs->tabBar();
     QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(3).center());
     EXPECT_EQ(currentTab(), 1);
+}
+
+// Screen readers and voice control press a tab through its accessible interface, not with the mouse.
+TEST_F(TutorWindowBehaviour, AnAccessibilityPressOpensOnlyAnAvailableTab) {
+    openWindow();
+    QTabBar* bar = windowControl<QTabWidget>(QStringLiteral("tabs"))->tabBar();
+    QAccessibleInterface* barInterface = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_TRUE(barInterface);
+    const struct {
+        int tab;
+        bool opens;
+    } presses[] = {{0, true}, {2, false}, {3, false}, {4, false}};
+    for (const auto& press : presses) {
+        selectTab(1);
+        QAccessibleInterface* tab = barInterface->child(press.tab);
+        ASSERT_TRUE(tab && tab->actionInterface()) << press.tab;
+        tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_EQ(currentTab(), press.opens ? press.tab : 1) << press.tab;
+        EXPECT_EQ(bar->currentIndex(), currentTab()) << "the bar shows the page that is open";
+    }
+    EXPECT_TRUE(test::recorder().messages.empty()) << test::recorder().messageTexts().join("/").toStdString();
+    EXPECT_FALSE(tabEnabled(2) || tabEnabled(3) || tabEnabled(4));
+}
+
+// Minimised, a window is named by its icon text (the taskbar's _NET_WM_ICON_NAME and the accessible name).
+TEST_F(TutorWindowBehaviour, MinimisedTheWindowKeepsItsTitleAsItsName) {
+    openWindow();
+    const QString title = window->windowTitle();
+    ASSERT_FALSE(title.isEmpty());
+    window->showMinimized();
+    ASSERT_TRUE(window->isMinimized());
+    EXPECT_EQ(window->windowIconText(), title);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window.data())->text(QAccessible::Name), title);
 }
 
 TEST_F(TutorWindowBehaviour, StoredPreferencesRunTheClickRulesAndOddValuesReadAsDefaults) {
@@ -188,13 +224,14 @@ TEST_F(TutorWindowBehaviour, MemorizePagesThroughTheDeckAndDisablesAButtonOnlyWh
     EXPECT_EQ(memorizeText("reversedMeaning"), QStringLiteral("Reversed meaning of card 1"));
     EXPECT_EQ(memorizeText("keywords"), QStringLiteral("keyword 1.1, keyword 1.2, keyword 1.3, keyword 1.4, "
                                                        "keyword 1.5, keyword 1.6, keyword 1.7, "));
-    // Upright the coloured half is on top; the turned copy has it below.
-    const QImage upright = memorizeControl<PictureBox>(QStringLiteral("uprightPicture"))->picture();
-    const QImage turned = memorizeControl<PictureBox>(QStringLiteral("reversedPicture"))->picture();
-    ASSERT_FALSE(upright.isNull() || turned.isNull());
-    EXPECT_EQ(upright.pixel(10, 5), test::CardColour(1).rgb());
-    EXPECT_EQ(turned.pixel(turned.width() / 2, turned.height() / 10), QColor(Qt::white).rgb());
-    EXPECT_EQ(turned.pixel(turned.width() / 2, turned.height() * 9 / 10), test::CardColour(1).rgb());
+    // The card's own picture (the coloured half on top), shown upright and upside down.
+    const PictureBox* upright = memorizeControl<PictureBox>(QStringLiteral("uprightPicture"));
+    const PictureBox* turned = memorizeControl<PictureBox>(QStringLiteral("reversedPicture"));
+    ASSERT_FALSE(upright->picture().isNull());
+    EXPECT_EQ(upright->picture().pixel(10, 5), test::CardColour(1).rgb());
+    EXPECT_EQ(turned->picture(), upright->picture());
+    EXPECT_FALSE(upright->isUpsideDown());
+    EXPECT_TRUE(turned->isUpsideDown());
 
     QPushButton* next = memorizeButton("nextButton");
     QPushButton* previous = memorizeButton("previousButton");

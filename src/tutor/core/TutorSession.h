@@ -2,6 +2,7 @@
 
 #include "data/CardStore.h"
 #include "tutor/core/AnswerHistory.h"
+#include "tutor/core/DecodedPictures.h"
 #include "tutor/core/TestRun.h"
 
 #include <optional>
@@ -14,6 +15,7 @@ namespace lumadex {
 struct TutorSession {
     std::optional<CardStore> store; // open once a deck has been chosen
     std::vector<Card> deck;         // the chosen cards in ID order
+    DecodedPictures pictures;       // decoded once for the open card file
     std::vector<qint64> studied;    // the cards memorized and asked; the whole deck when empty
     TestRun test;
     std::optional<AnswerHistory> history; // the user's answers; none when it cannot be kept
