@@ -111,6 +111,9 @@ void GlossaryWindow::buildToolBar() {
     gap->setFixedWidth(12);
     toolBar->addWidget(gap);
     toolBar->addWidget(m_homePageLink);
+    // Never narrower than all it holds: the links would otherwise hide behind the toolbar's extension button.
+    toolBar->ensurePolished();
+    toolBar->setMinimumWidth(toolBar->sizeHint().width());
 }
 
 void GlossaryWindow::buildPanels() {

@@ -4,6 +4,7 @@
 #include "goals/GoalsTab.h"
 #include "platform/ClickableLabel.h"
 #include "platform/HelpLinks.h"
+#include "platform/MinimumSize.h"
 #include "platform/UserFiles.h"
 #include "tutor/MemorizePage.h"
 #include "tutor/ProgressPage.h"
@@ -63,6 +64,7 @@ void TutorWindow::buildControls() {
     layout->addWidget(m_tabs, 1);
     layout->addWidget(buildBottomStrip());
     setCentralWidget(central);
+    KeepMinimumHeightForWidth(central);
 }
 
 QWidget* TutorWindow::buildBottomStrip() {

@@ -83,7 +83,8 @@ QSize neededForContent(const QWidget* widget) {
 void checkWidget(const QWidget* widget, QStringList& faults) {
     const QSize needed = neededForContent(widget);
     if (needed.isValid() && (needed.width() > widget->width() || needed.height() > widget->height()))
-        faults << QStringLiteral("%1: needs %2, has %3").arg(pathOf(widget), sizeText(needed), sizeText(widget->size()));
+        faults
+            << QStringLiteral("%1: needs %2, has %3").arg(pathOf(widget), sizeText(needed), sizeText(widget->size()));
     if (const auto* toolBar = qobject_cast<const QToolBar*>(widget)) {
         const auto* extension = toolBar->findChild<const QWidget*>(QStringLiteral("qt_toolbar_ext_button"));
         if (extension && extension->isVisible())

@@ -112,9 +112,12 @@ const WindowCase Cases[] = {
     {"TutorGoals", "GoalsTab", [](auto&) { return tutorOn(GoalsTab); }},
     {"TutorSettings", "settingsPage", [](auto&) { return tutorOn(SettingsTab); }},
     {"TutorProgress", "progressPage", [](auto&) { return tutorOn(ProgressTab); }},
-    {"TutorMemorize", "memorizePage", [](auto&) { return tutorStarted("descriptionTest", "advancedLevel", "memorizeButton"); }},
-    {"TutorDescriptionTest", "descriptionPanel", [](auto&) { return tutorStarted("descriptionTest", "advancedLevel", "testButton"); }},
-    {"TutorKeywordTest", "keywordPanel", [](auto&) { return tutorStarted("keywordTest", "advancedLevel", "testButton"); }},
+    {"TutorMemorize", "memorizePage",
+     [](auto&) { return tutorStarted("descriptionTest", "advancedLevel", "memorizeButton"); }},
+    {"TutorDescriptionTest", "descriptionPanel",
+     [](auto&) { return tutorStarted("descriptionTest", "advancedLevel", "testButton"); }},
+    {"TutorKeywordTest", "keywordPanel",
+     [](auto&) { return tutorStarted("keywordTest", "advancedLevel", "testButton"); }},
     {"TutorResults", "resultsPage", [](auto&) { return tutorAfterTest(); }},
 };
 
@@ -144,8 +147,9 @@ TEST_P(MinimumSize, NothingOverlapsOrIsCutOff) {
     window->show();
     settle();
     const auto* shown = window->findChild<QWidget*>(QLatin1String(GetParam().shows));
-    ASSERT_TRUE(shown && shown->isVisible()) << GetParam().shows << " not on show; messages: "
-                                             << recorder().messageTexts().join(QLatin1Char('/')).toStdString();
+    ASSERT_TRUE(shown && shown->isVisible())
+        << GetParam().shows
+        << " not on show; messages: " << recorder().messageTexts().join(QLatin1Char('/')).toStdString();
     for (int round = 0; round < 2; ++round) {
         window->resize(window->minimumSize());
         settle();
@@ -158,9 +162,7 @@ TEST_P(MinimumSize, NothingOverlapsOrIsCutOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, MinimumSize, ::testing::ValuesIn(Cases),
-                         [](const ::testing::TestParamInfo<WindowCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace lumadex::test
