@@ -30,7 +30,7 @@ private:
         QLayout* layout = m_widget->layout();
         if (!layout)
             return;
-        const int width = layout->totalMinimumSize().width();
+        const int width = qMax(layout->totalMinimumSize().width(), m_widget->minimumWidth());
         const int height = layout->hasHeightForWidth() ? layout->totalMinimumHeightForWidth(width)
                                                        : layout->totalMinimumSize().height();
         m_widget->setMinimumHeight(height);
