@@ -139,6 +139,7 @@ void GlossaryWindow::buildPanels() {
     bottom->addWidget(m_coBrandLink);
     bottom->addSpacing(18);
     bottom->addWidget(m_fullBrandLink);
+    bottom->addSpacing(18); // however narrow the window, the link stops short of Back
     bottom->addStretch(1);
     bottom->addWidget(m_backButton);
     bottom->addWidget(m_exitButton);

@@ -40,6 +40,15 @@ QList<const QWidget*> visibleChildren(const QWidget* parent) {
     return children;
 }
 
+// A text flush against a button reads as running under it.
+bool runsIntoButton(const QWidget* a, const QWidget* b) {
+    const auto* label = qobject_cast<const QLabel*>(a);
+    if (!label || label->text().isEmpty() || !qobject_cast<const QAbstractButton*>(b))
+        return false;
+    const int gap = 2;
+    return label->geometry().adjusted(-gap, -gap, gap, gap).intersects(b->geometry());
+}
+
 bool isScrolledContent(const QWidget* parent) {
     const auto* area = qobject_cast<const QAbstractScrollArea*>(parent->parentWidget());
     return area && area->viewport() == parent;
@@ -106,6 +115,8 @@ void checkChildren(const QWidget* parent, QStringList& faults) {
         for (qsizetype j = i + 1; j < children.size(); ++j)
             if (child->geometry().intersects(children[j]->geometry()))
                 faults << QStringLiteral("%1 overlaps %2").arg(pathOf(child), pathOf(children[j]));
+            else if (runsIntoButton(child, children[j]) || runsIntoButton(children[j], child))
+                faults << QStringLiteral("%1 runs into %2").arg(pathOf(child), pathOf(children[j]));
         checkWidget(child, faults);
         checkChildren(child, faults);
     }
