@@ -111,6 +111,9 @@ void GlossaryWindow::buildToolBar() {
     gap->setFixedWidth(12);
     toolBar->addWidget(gap);
     toolBar->addWidget(m_homePageLink);
+    // Never narrower than all it holds: the links would otherwise hide behind the toolbar's extension button.
+    toolBar->ensurePolished();
+    toolBar->setMinimumWidth(toolBar->sizeHint().width());
 }
 
 void GlossaryWindow::buildPanels() {
@@ -136,6 +139,7 @@ void GlossaryWindow::buildPanels() {
     bottom->addWidget(m_coBrandLink);
     bottom->addSpacing(18);
     bottom->addWidget(m_fullBrandLink);
+    bottom->addSpacing(18); // however narrow the window, the link stops short of Back
     bottom->addStretch(1);
     bottom->addWidget(m_backButton);
     bottom->addWidget(m_exitButton);

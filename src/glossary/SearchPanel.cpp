@@ -72,6 +72,8 @@ void SearchPanel::buildControls() {
     m_termList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_termList->header()->setSectionsClickable(false);
     m_termList->header()->setStretchLastSection(true);
+    // However small the window, the list shows a handful of terms.
+    m_termList->setMinimumHeight(m_termList->header()->sizeHint().height() + 6 * (fontMetrics().height() + 4));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 2, 2, 4);

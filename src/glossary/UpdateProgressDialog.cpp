@@ -3,10 +3,12 @@
 #include "platform/Version.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace lumadex {
 
@@ -25,23 +27,33 @@ UpdateProgressDialog::UpdateProgressDialog(QWidget* parent)
 }
 
 void UpdateProgressDialog::buildControls() {
-    // A small window of fixed size; the controls sit at fixed places in it.
-    setFixedSize(395, 87);
     auto* message = new QLabel(QStringLiteral("Please wait while Dictionary is Updating ...."), this);
     message->setObjectName(QStringLiteral("waitMessage"));
-    message->setGeometry(74, 14, 260, 20);
+    message->setAlignment(Qt::AlignCenter);
     m_progressBar = new QProgressBar(this);
     m_progressBar->setObjectName(QStringLiteral("progressBar"));
-    m_progressBar->setGeometry(13, 48, 280, 20);
+    m_progressBar->setMinimumWidth(280);
     m_progressBar->setTextVisible(false);
     m_progressBar->setRange(0, 0); // busy until the merge says how far it has got
     m_cancelButton = new QPushButton(QStringLiteral("&Cancel"), this);
     m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
-    m_cancelButton->setGeometry(301, 44, 81, 28);
-    // The window has always carried a button that does nothing, placed below its visible part.
+    m_cancelButton->setMinimumSize(81, 28);
+    // The window has always carried a button that does nothing; it has never been in sight.
     auto* idle = new QPushButton(QStringLiteral("Show Progress"), this);
     idle->setObjectName(QStringLiteral("showProgressButton"));
-    idle->setGeometry(13, 96, 120, 28);
+    idle->hide();
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    row->addWidget(m_progressBar, 1);
+    row->addWidget(m_cancelButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(13, 14, 13, 14);
+    layout->setSpacing(12);
+    layout->addWidget(message);
+    layout->addLayout(row);
+    // A small window of fixed size: the size its controls need.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("progressTimer"));
     m_timer->setInterval(100);

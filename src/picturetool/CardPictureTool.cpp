@@ -4,6 +4,7 @@
 #include "picturetool/CardPictureView.h"
 #include "picturetool/DatabaseAccess.h"
 #include "picturetool/PictureFile.h"
+#include "platform/MinimumSize.h"
 #include "platform/Platform.h"
 #include "platform/Version.h"
 
@@ -29,6 +30,7 @@ CardPictureTool::CardPictureTool(QWidget* parent)
     setWindowTitle(QLatin1String(ProgramTitle));
     buildControls();
     connectHandlers();
+    KeepMinimumHeightForWidth(this); // the read-only notice wraps
 }
 
 void CardPictureTool::buildControls() {

@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 
 #include "platform/HelpLinks.h"
+#include "platform/MessageIcons.h"
 #include "platform/ProgramFolder.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,7 @@ MsgResult showMessage(QWidget* owner, const QString& text, MsgIcon icon, MsgButt
     QMessageBox box(toQtIcon(icon), QString::fromLatin1(AppTitle), shown,
                     buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
+    SetMessageIcon(box, icon); // the style's own pictures are blurred on a high-density screen
     const int answer = box.exec();
     if (buttons == MsgButtons::Ok)
         return MsgResult::Ok;

@@ -2,6 +2,7 @@
 
 #include "platform/ClickableLabel.h"
 #include "platform/HelpLinks.h"
+#include "platform/MinimumSize.h"
 #include "platform/Version.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ AboutDialog::AboutDialog(QWidget* owner)
     setModal(true);
     buildControls();
     connectHandlers();
+    KeepMinimumHeightForWidth(this);
 }
 
 void AboutDialog::buildControls() {

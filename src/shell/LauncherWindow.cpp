@@ -2,6 +2,7 @@
 
 #include "platform/ClickableLabel.h"
 #include "platform/HelpLinks.h"
+#include "platform/MinimumSize.h"
 #include "platform/WindowGeometry.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
@@ -33,6 +34,7 @@ LauncherWindow::LauncherWindow(QWidget* parent)
     setWindowTitle(QLatin1String(ProgramTitle));
     buildControls();
     connectHandlers();
+    KeepMinimumHeightForWidth(this);
     RememberWindowGeometry(this, QStringLiteral("launcher"), QSize(560, 480));
 }
 

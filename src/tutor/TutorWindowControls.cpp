@@ -4,6 +4,7 @@
 #include "goals/GoalsTab.h"
 #include "platform/ClickableLabel.h"
 #include "platform/HelpLinks.h"
+#include "platform/MinimumSize.h"
 #include "platform/UserFiles.h"
 #include "tutor/MemorizePage.h"
 #include "tutor/ProgressPage.h"
@@ -63,6 +64,15 @@ void TutorWindow::buildControls() {
     layout->addWidget(m_tabs, 1);
     layout->addWidget(buildBottomStrip());
     setCentralWidget(central);
+    // Each page holds its own minimum, reckoned at the width all pages share, so the window's minimum stays the
+    // same whichever page is on show.
+    int pageWidth = 0;
+    for (int tab = 0; tab < m_tabs->count(); ++tab)
+        pageWidth = qMax(pageWidth, m_tabs->widget(tab)->minimumSizeHint().width());
+    for (int tab = 0; tab < m_tabs->count(); ++tab) {
+        m_tabs->widget(tab)->setMinimumWidth(pageWidth);
+        KeepMinimumHeightForWidth(m_tabs->widget(tab));
+    }
 }
 
 QWidget* TutorWindow::buildBottomStrip() {
