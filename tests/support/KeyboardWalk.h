@@ -18,9 +18,9 @@ inline bool TabTo(QWidget* window, QWidget* target) {
 }
 
 // A key pressed on whatever has the focus in `window`.
-inline void PressKey(QWidget* window, Qt::Key key) {
+inline void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* focused = QApplication::focusWidget();
-    QTest::keyClick(focused ? focused : window, key);
+    QTest::keyClick(focused ? focused : window, key, modifiers);
 }
 
 } // namespace lumadex::test
