@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 
@@ -15,6 +16,22 @@ inline bool TabTo(QWidget* window, QWidget* target) {
         QTest::keyClick(focused ? focused : window, Qt::Key_Tab);
     }
     return target->hasFocus();
+}
+
+// The objectNames of the controls Tab visits in `window`, from the one after the focus round to the focus itself.
+inline QStringList TabCycle(QWidget* window) {
+    QApplication::setActiveWindow(window);
+    QWidget* start = QApplication::focusWidget();
+    QStringList visited;
+    for (int presses = 0; presses < 60; ++presses) {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : window, Qt::Key_Tab);
+        focused = QApplication::focusWidget();
+        visited << (focused ? focused->objectName() : QStringLiteral("<none>"));
+        if (!focused || focused == start)
+            break;
+    }
+    return visited;
 }
 
 // A key pressed on whatever has the focus in `window`.
