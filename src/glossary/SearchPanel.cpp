@@ -2,6 +2,7 @@
 
 #include "glossary/TermListModel.h"
 #include "glossary/core/EntryAddresses.h"
+#include "platform/FocusFrame.h"
 #include "platform/HelpLinks.h"
 #include "platform/Platform.h"
 
@@ -73,6 +74,7 @@ void SearchPanel::buildControls() {
     m_termList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_termList->header()->setSectionsClickable(false);
     m_termList->header()->setStretchLastSection(true);
+    ShowFocusOnFrame(m_termList);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 2, 2, 4);

@@ -7,6 +7,7 @@
 #include "platform/Version.h"
 #include "platform/ClickableLabel.h"
 #include "platform/HelpLinks.h"
+#include "platform/KeyboardConventions.h"
 #include "platform/WindowGeometry.h"
 
 #include "Fixtures.h"
@@ -666,6 +667,15 @@ TEST_F(GlossaryWindowTest, MovingThroughTheListByKeyboardKeepsTheBoxInStep) {
     ASSERT_TRUE(test::LoadsAfter(
         view(), [&] { test::PressKey(glossary, Qt::Key_Return); }, QStringLiteral("lumadex:glossary/cartomancy")));
     EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(GlossaryWindowTest, EveryControlTabReachesShowsItsFocus) {
+    InstallKeyboardConventions(); // as the application does
+    GlossaryWindow* glossary = openAndWait();
+    glossary->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(glossary));
+    // The entry page, in the browser window, draws its own focus, which a grab of the view does not show.
+    EXPECT_EQ(test::FocusNotShown(glossary, {QStringLiteral("browserWindow")}), QStringList());
 }
 
 TEST_F(GlossaryWindowTest, EveryButtonHasItsOwnAltKey) {

@@ -84,6 +84,8 @@ TEST_F(AboutTest, OpensOnOkAndTabReachesTheLinksWhichEnterFollows) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
     EXPECT_TRUE(control(box, "okButton")->hasFocus()) << "Enter closes the box as it opens";
     EXPECT_EQ(test::TabCycle(&box), QStringList({"fullBrandLink", "homePageLink", "okButton"}));
+    // OK, the box's default button, is drawn as such whether it has the focus or not: Enter presses it either way.
+    EXPECT_EQ(test::FocusNotShown(&box, {QStringLiteral("okButton")}), QStringList());
     ASSERT_TRUE(test::TabTo(&box, control(box, "homePageLink")));
     test::PressKey(&box, Qt::Key_Return);
     EXPECT_EQ(test::recorder().openedUrls, std::vector<QUrl>{QUrl(HomePageAddress())});

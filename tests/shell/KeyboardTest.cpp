@@ -44,6 +44,7 @@ TEST_F(KeyboardTest, TabReadsTheLauncherTopToBottomAndEnterFollowsALink) {
     PressKey(launcher, Qt::Key_Space);
     EXPECT_EQ(recorder().openedUrls, std::vector<QUrl>({QUrl(CoBrandAddress()), QUrl(HomePageAddress())}));
     EXPECT_TRUE(launcher->isVisible());
+    EXPECT_EQ(FocusNotShown(launcher), QStringList());
 }
 
 TEST_F(KeyboardTest, EveryLauncherButtonHasItsOwnAltKey) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QImage>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -32,6 +33,36 @@ inline QStringList TabCycle(QWidget* window) {
             break;
     }
     return visited;
+}
+
+// The controls of `window` the keyboard can reach (shown, enabled, taking the focus by Tab) that look the same with
+// the focus as without it, named "objectName (class)". `skipped` names, by objectName or class, controls left out
+// with everything inside them: a web view draws its focus where a grab does not see it.
+inline QStringList FocusNotShown(QWidget* window, const QStringList& skipped = {}) {
+    QApplication::setActiveWindow(window);
+    auto isSkipped = [&skipped](const QWidget* widget) {
+        return skipped.contains(widget->objectName()) ||
+               skipped.contains(QString::fromLatin1(widget->metaObject()->className()));
+    };
+    QStringList unseen;
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (!control->isVisible() || !control->isEnabled() || !(control->focusPolicy() & Qt::TabFocus) ||
+            control->focusProxy())
+            continue;
+        bool inSkipped = false;
+        for (const QWidget* w = control; w && w != window; w = w->parentWidget())
+            inSkipped = inSkipped || isSkipped(w);
+        if (inSkipped)
+            continue;
+        control->setFocus(Qt::TabFocusReason);
+        const QImage shown = control->grab().toImage();
+        control->clearFocus();
+        const QImage plain = control->grab().toImage();
+        if (shown == plain)
+            unseen << QStringLiteral("%1 (%2)").arg(control->objectName(),
+                                                    QString::fromLatin1(control->metaObject()->className()));
+    }
+    return unseen;
 }
 
 // A key pressed on whatever has the focus in `window`.
