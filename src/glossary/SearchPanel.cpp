@@ -2,10 +2,12 @@
 
 #include "glossary/TermListModel.h"
 #include "glossary/core/EntryAddresses.h"
+#include "platform/FocusFrame.h"
 #include "platform/HelpLinks.h"
 #include "platform/Platform.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +76,7 @@ void SearchPanel::buildControls() {
     m_termList->header()->setStretchLastSection(true);
     // However small the window, the list shows a handful of terms.
     m_termList->setMinimumHeight(m_termList->header()->sizeHint().height() + 6 * (fontMetrics().height() + 4));
+    ShowFocusOnFrame(m_termList);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 2, 2, 4);
@@ -99,6 +102,10 @@ void SearchPanel::connectHandlers() {
     connect(m_searchButton, &QPushButton::clicked, this, &SearchPanel::search);
     connect(m_displayButton, &QPushButton::clicked, this, &SearchPanel::displayEntry);
     connect(m_termList, &QTreeView::clicked, this, &SearchPanel::copySelectionToBox);
+    // Moving through the list by keyboard selects as it goes, and the box follows as it does a click. The list's
+    // own focus-in only makes a row current, unselected: that leaves what the user typed alone.
+    connect(m_termList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &SearchPanel::copySelectionToBox);
     connect(m_termList, &QTreeView::doubleClicked, this, &SearchPanel::displayChosenTerm);
     m_termList->installEventFilter(this);
     // Choosing a mode never searches; it only puts the focus where the text goes.
@@ -235,8 +242,11 @@ void SearchPanel::search() {
 
 void SearchPanel::copySelectionToBox() {
     const QModelIndexList selected = m_termList->selectionModel()->selectedRows();
-    if (!selected.isEmpty())
-        m_searchBox->setText(selected.first().data().toString());
+    if (selected.isEmpty())
+        return;
+    // The box's own change handler refills an emptied list, which would lose the row being moved from.
+    const QSignalBlocker quiet(m_searchBox);
+    m_searchBox->setText(selected.first().data().toString());
 }
 
 void SearchPanel::displayEntry() {

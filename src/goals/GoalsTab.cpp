@@ -3,6 +3,7 @@
 
 #include "goals/GoalDatePicker.h"
 #include "goals/GoalProgressBars.h"
+#include "platform/FocusFrame.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -90,6 +91,7 @@ void GoalsTab::buildControls() {
     m_goalDescription = named(new QPlainTextEdit, "goalDescription");
     m_goalDescription->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_goalDescription->setTabChangesFocus(true);
+    ShowFocusOnFrame(m_goalDescription);
     m_goalName->setEnabled(false);
     m_goalDescription->setEnabled(false);
     m_startDate = named(new GoalDatePicker, "startDate");
@@ -101,6 +103,7 @@ void GoalsTab::buildControls() {
     m_goalList->setUniformRowHeights(true);
     m_goalList->setAlternatingRowColors(true);
     m_goalList->header()->setSectionsClickable(false);
+    ShowFocusOnFrame(m_goalList);
 
     m_currentGoalsButton = button(QStringLiteral("View &Current Goals"), "currentGoalsButton");
     m_achievedGoalsButton = button(QStringLiteral("View &Achieved Goals"), "achievedGoalsButton");

@@ -2,6 +2,7 @@
 
 #include "goals/core/GoalsFile.h"
 
+#include <QDate>
 #include <QWidget>
 
 #include <vector>
@@ -38,8 +39,22 @@ public:
     // Each row of the goal list carries the position of its goal in the file.
     static constexpr int PositionRole = Qt::UserRole;
 
+    // True when the editor holds nothing unsaved, or the user, asked, saved it (and the save worked) or discarded
+    // it; false when the user wants to stay. Discarding puts back what the editor showed before the changes.
+    bool mayLeave();
+
 private:
     enum class GoalView { Current, Achieved };
+
+    // What the editor's controls hold, as the user sees it.
+    struct EditorContents {
+        QString name;
+        QString description;
+        QDate startDate;
+        QDate endDate;
+        int achievedPercent = 0;
+        bool operator==(const EditorContents&) const = default;
+    };
 
     void buildControls();
     void buildLayout();
@@ -55,7 +70,10 @@ private:
     void clearEditor();
     void setEditorEnabled(bool enabled);
     void startNewGoal();
-    void saveGoal();
+    bool saveGoal(); // false when the goal was refused or could not be written (the user was told)
+    EditorContents editorContents() const;
+    bool hasUnsavedChanges() const;
+    void restoreShownContents();
     void markAchieved();
     void deleteSelectedGoals();
     void explainClampedDate(const QDate& requested, const QDate& shown);
@@ -64,6 +82,7 @@ private:
     bool reportWrite(const GoalFileResult& result, const QString& consequence);
 
     GoalsFile m_goalsFile;
+    EditorContents m_shownContents; // as the editor was last filled: a goal from the file or a blank new one
 
     QLabel* m_introduction = nullptr;
     QLineEdit* m_goalName = nullptr;

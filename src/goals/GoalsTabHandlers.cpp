@@ -77,6 +77,8 @@ void GoalsTab::showGoal(QTreeWidgetItem* row) {
     m_totalDays->setText(QString::number(daysBetween(goal.startDate, goal.endDate)));
     showProgress();
     setEditorEnabled(true);
+    // Taken from the controls, not the file: a date the pickers cannot show is not a change the user made.
+    m_shownContents = editorContents();
 }
 
 void GoalsTab::followCurrentRow(QTreeWidgetItem* current) {
@@ -142,10 +144,46 @@ void GoalsTab::startNewGoal() {
     m_startDate->setEnabled(true);
     m_endDate->setEnabled(true);
     setEditorEnabled(true);
+    m_shownContents = editorContents();
     m_goalName->setFocus();
 }
 
-void GoalsTab::saveGoal() {
+GoalsTab::EditorContents GoalsTab::editorContents() const {
+    return {m_goalName->text(), m_goalDescription->toPlainText(), m_startDate->date(), m_endDate->date(),
+            m_achievedPercent->currentIndex()};
+}
+
+bool GoalsTab::hasUnsavedChanges() const {
+    // Without Save there is nothing the user could have meant to keep.
+    return m_saveButton->isEnabled() && m_goalName->isEnabled() && editorContents() != m_shownContents;
+}
+
+void GoalsTab::restoreShownContents() {
+    m_goalName->setText(m_shownContents.name);
+    m_goalDescription->setPlainText(m_shownContents.description);
+    m_startDate->setDate(m_shownContents.startDate);
+    m_endDate->setDate(m_shownContents.endDate);
+    m_achievedPercent->setCurrentIndex(m_shownContents.achievedPercent);
+    if (m_goalList->isEnabled()) // a new goal shows no progress yet
+        showProgress();
+}
+
+bool GoalsTab::mayLeave() {
+    if (!hasUnsavedChanges())
+        return true;
+    switch (platform().messageBox(this, QStringLiteral("Save the changes to your goals?"), MsgIcon::Question,
+                                  MsgButtons::SaveDiscardCancel)) {
+    case MsgResult::Save:
+        return saveGoal();
+    case MsgResult::Discard:
+        restoreShownContents();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool GoalsTab::saveGoal() {
     const Goal edited{m_goalName->text(),
                       m_startDate->date(),
                       m_endDate->date(),
@@ -155,7 +193,7 @@ void GoalsTab::saveGoal() {
     const QString refusal = validateGoal(edited.name, edited.startDate, edited.endDate, edited.description);
     if (!refusal.isEmpty()) {
         tell(refusal, MsgIcon::Critical);
-        return;
+        return false;
     }
     GoalFileResult saved;
     if (!m_goalList->isEnabled()) {
@@ -163,14 +201,15 @@ void GoalsTab::saveGoal() {
     } else {
         QTreeWidgetItem* row = m_goalList->currentItem();
         if (!row)
-            return;
+            return false;
         saved = m_goalsFile.update(row->data(0, PositionRole).toInt(), edited);
     }
     if (!reportWrite(saved, QStringLiteral("Your goal stays in the editor.")))
-        return;
+        return false;
     listGoals(GoalView::Current);
     selectView(GoalView::Current);
     m_goalList->setEnabled(true);
+    return true;
 }
 
 void GoalsTab::markAchieved() {

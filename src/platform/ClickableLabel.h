@@ -4,7 +4,9 @@
 
 namespace lumadex {
 
-// A label that acts as a link: pointing hand, and a clicked() signal on a left click.
+// A label that acts as a link: pointing hand, and a clicked() signal on a left click. The keyboard reaches it with
+// Tab and follows it with Enter or Space; it shows the style's focus frame while it has the focus, and screen
+// readers meet it as a link they can press.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
@@ -15,6 +17,8 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace lumadex

@@ -40,18 +40,50 @@ QMessageBox::Icon toQtIcon(MsgIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+QMessageBox::StandardButtons toQtButtons(MsgButtons buttons) {
+    switch (buttons) {
+    case MsgButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::SaveDiscardCancel:
+        return QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+    case MsgButtons::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+MsgResult fromQtAnswer(int answer) {
+    switch (answer) {
+    case QMessageBox::Yes:
+        return MsgResult::Yes;
+    case QMessageBox::No:
+        return MsgResult::No;
+    case QMessageBox::Save:
+        return MsgResult::Save;
+    case QMessageBox::Discard:
+        return MsgResult::Discard;
+    case QMessageBox::Cancel:
+        return MsgResult::Cancel;
+    default:
+        return MsgResult::Ok;
+    }
+}
+
 MsgResult showMessage(QWidget* owner, const QString& text, MsgIcon icon, MsgButtons buttons) {
     // Messages join their lines with a carriage return; a label needs a line feed to break.
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(toQtIcon(icon), QString::fromLatin1(AppTitle), shown,
-                    buttons == MsgButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, owner);
+    QMessageBox box(toQtIcon(icon), QString::fromLatin1(AppTitle), shown, toQtButtons(buttons), owner);
     box.setTextFormat(Qt::PlainText);
     SetMessageIcon(box, icon); // the style's own pictures are blurred on a high-density screen
     const int answer = box.exec();
     if (buttons == MsgButtons::Ok)
         return MsgResult::Ok;
-    return answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No;
+    // Closed by its title bar, a question answers No, or Cancel: nothing is done.
+    const MsgResult result = fromQtAnswer(answer);
+    if (buttons == MsgButtons::YesNo)
+        return result == MsgResult::Yes ? result : MsgResult::No;
+    return result == MsgResult::Save || result == MsgResult::Discard ? result : MsgResult::Cancel;
 }
 
 // Opens an address with the desktop's opener, and finds out whether it worked: a browser that cannot be started

@@ -23,12 +23,22 @@ bool EnterPressesButtons::eventFilter(QObject* watched, QEvent* event) {
     return true;
 }
 
+bool FocusShownAtOnce::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        if (widget->isWindow())
+            widget->setAttribute(Qt::WA_KeyboardFocusChange);
+    }
+    return false;
+}
+
 void InstallKeyboardConventions() {
     static QPointer<QObject> installed; // one per application object
     if (installed || !qApp)
         return;
     installed = new EnterPressesButtons(qApp);
     qApp->installEventFilter(installed);
+    qApp->installEventFilter(new FocusShownAtOnce(installed));
 }
 
 } // namespace lumadex

@@ -13,8 +13,9 @@ class QWidget;
 namespace lumadex {
 
 enum class MsgIcon { None, Information, Exclamation, Critical, Question };
-enum class MsgButtons { Ok, YesNo };
-enum class MsgResult { Ok, Yes, No };
+// SaveDiscardCancel asks what becomes of unsaved work before leaving it; Escape answers Cancel.
+enum class MsgButtons { Ok, YesNo, SaveDiscardCancel };
+enum class MsgResult { Ok, Yes, No, Save, Discard, Cancel };
 
 struct FileDialogSpec {
     QString title;

@@ -68,6 +68,8 @@ void AboutDialog::buildControls() {
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setDefault(true);
     m_okButton->setMinimumWidth(90);
+    // The links come first in reading order; Enter still closes the box as it opens.
+    m_okButton->setFocus();
 
     auto* heading = new QHBoxLayout;
     heading->setSpacing(14);

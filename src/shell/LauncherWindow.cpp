@@ -67,6 +67,11 @@ void LauncherWindow::buildControls() {
     layout->addStretch(1);
     for (ClickableLabel* link : {m_readingCircleLink, m_fullBrandLink, m_coBrandLink})
         link->setStyleSheet(QStringLiteral("color: #1d4f91;"));
+    // Tab goes top to bottom, the two choices first; the co-brand link was made before them.
+    const QList<QWidget*> readingOrder{m_glossaryButton, m_tutorButton, m_readingCircleLink, m_fullBrandLink,
+                                       m_coBrandLink};
+    for (qsizetype i = 1; i < readingOrder.size(); ++i)
+        QWidget::setTabOrder(readingOrder[i - 1], readingOrder[i]);
 }
 
 QGroupBox* LauncherWindow::buildChoice() {

@@ -1,5 +1,6 @@
 #include "tutor/MemorizePage.h"
 
+#include "platform/FocusFrame.h"
 #include "platform/Platform.h"
 #include "tutor/PictureBox.h"
 #include "tutor/core/Deck.h"
@@ -33,6 +34,7 @@ QPlainTextEdit* readOnlyText(const QString& name) {
     text->setObjectName(name);
     text->setReadOnly(true);
     text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    ShowFocusOnFrame(text);
     return text;
 }
 

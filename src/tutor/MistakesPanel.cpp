@@ -1,5 +1,6 @@
 #include "tutor/MistakesPanel.h"
 
+#include "platform/FocusFrame.h"
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -21,6 +22,7 @@ void MistakesPanel::buildControls() {
     m_list = new QTextBrowser;
     m_list->setObjectName(QStringLiteral("mistakesList"));
     m_list->setOpenLinks(false);
+    ShowFocusOnFrame(m_list);
     m_practiseButton = new QPushButton(QStringLiteral("&Practise These Cards"));
     m_practiseButton->setObjectName(QStringLiteral("practiseButton"));
     m_practiseButton->setMinimumSize(m_practiseButton->sizeHint().width() + 24, 34);

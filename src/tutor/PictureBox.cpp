@@ -67,8 +67,10 @@ const QImage& PictureBox::fittedPicture() {
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRect area = rect().adjusted(1, 1, -1, -1);
-    painter.fillRect(rect(), palette().color(QPalette::Mid));
+    // The box can hold the focus (a test starts with it there): a highlighted rim shows it.
+    const int rim = hasFocus() ? 2 : 1;
+    const QRect area = rect().adjusted(rim, rim, -rim, -rim);
+    painter.fillRect(rect(), hasFocus() ? palette().color(QPalette::Highlight) : palette().color(QPalette::Mid));
     painter.fillRect(area, palette().color(QPalette::Base).darker(104));
     if (m_picture.isNull()) {
         painter.setPen(palette().color(QPalette::PlaceholderText));

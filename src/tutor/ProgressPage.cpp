@@ -22,6 +22,8 @@ QChartView* chartView(const QString& name, const QString& title) {
     view->setObjectName(name);
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(320, 220);
+    // A chart has nothing to do with the keyboard; a Tab stop on it would only hide where the focus went.
+    view->setFocusPolicy(Qt::NoFocus);
     return view;
 }
 

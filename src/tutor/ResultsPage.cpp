@@ -1,5 +1,6 @@
 #include "tutor/ResultsPage.h"
 
+#include "platform/FocusFrame.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 #include "tutor/MistakesPanel.h"
@@ -41,6 +42,7 @@ void ResultsPage::buildControls() {
     m_report->setObjectName(QStringLiteral("report"));
     m_report->setReadOnly(true);
     m_report->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ShowFocusOnFrame(m_report);
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setStyleHint(QFont::Monospace);
     m_report->setFont(fixed);

@@ -66,7 +66,6 @@ void SettingsPage::buildControls() {
     for (QPushButton* button : {m_memorizeButton, m_testButton, m_saveDefaultsButton})
         button->setMinimumSize(button->sizeHint().width() + 24, 34);
     m_testButton->setMinimumWidth(120);
-    m_memorizeButton->setDefault(true);
     auto* commands = new QHBoxLayout;
     commands->addWidget(m_memorizeButton);
     commands->addWidget(m_testButton);

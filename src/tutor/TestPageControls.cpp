@@ -93,6 +93,9 @@ QWidget* TestPage::buildDescriptionPanel() {
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab goes straight to the options, and the panel scrolls to the one with the focus; a stop on the panel
+    // itself would show nothing.
+    scroll->setFocusPolicy(Qt::NoFocus);
     m_descriptionPanel = scroll;
 
     auto* optionsColumn = new QWidget;

@@ -89,9 +89,9 @@ void TutorWindow::enterTab(int tab) {
         m_tabs->setCurrentIndex(m_openTab);
         return;
     }
-    if (m_openTab == Test && tab != Test && !mayLeaveTest()) {
+    if (m_openTab != tab && !mayLeaveOpenTab()) {
         const QSignalBlocker staying(m_tabs);
-        m_tabs->setCurrentIndex(Test);
+        m_tabs->setCurrentIndex(m_openTab);
         return;
     }
     m_openTab = tab;
@@ -157,8 +157,23 @@ bool TutorWindow::mayLeaveTest() {
     return m_testLeaveAgreed;
 }
 
+bool TutorWindow::mayLeaveOpenTab() {
+    switch (m_openTab) {
+    case Test:
+        return mayLeaveTest();
+    case Goals:
+        return m_goalsPage->mayLeave();
+    default:
+        return true;
+    }
+}
+
+bool TutorWindow::mayLeaveWindow() {
+    return mayLeaveTest() && m_goalsPage->mayLeave();
+}
+
 void TutorWindow::backToLauncher() {
-    if (!mayLeaveTest())
+    if (!mayLeaveWindow())
         return;
     emit backRequested();
 }
@@ -168,7 +183,7 @@ void TutorWindow::showAbout() {
 }
 
 void TutorWindow::closeEvent(QCloseEvent* event) {
-    if (!mayLeaveTest()) {
+    if (!mayLeaveWindow()) {
         event->ignore();
         return;
     }

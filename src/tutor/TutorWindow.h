@@ -57,6 +57,9 @@ private:
     void enterTab(int tab);
     // True when no test waits for an answer, or the user agrees to abandon it.
     bool mayLeaveTest();
+    // True when the page on show lets the user go: no test or unsaved goal is left behind against their word.
+    bool mayLeaveOpenTab();
+    bool mayLeaveWindow();
     void showGoalsPage();
     void showSettingsPage();
     void startMemorizing();

@@ -7,6 +7,7 @@
 #include "platform/Version.h"
 #include "platform/ClickableLabel.h"
 #include "platform/HelpLinks.h"
+#include "platform/KeyboardConventions.h"
 #include "platform/WindowGeometry.h"
 
 #include "Fixtures.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -112,8 +114,8 @@ TEST_F(GlossaryWindowTest, OpensWithEveryTermItsStartingLayoutAndTheHomePage) {
     auto* toolBar = control<QToolBar>("browserToolBar");
     ASSERT_NE(toolBar, nullptr);
     EXPECT_EQ(glossary->windowTitle(), QStringLiteral("Lumadex v1.65"));
-    const QSize room = QSize(1000, 700 + glossary->menuBar()->height())
-                           .boundedTo(glossary->screen()->availableGeometry().size());
+    const QSize room =
+        QSize(1000, 700 + glossary->menuBar()->height()).boundedTo(glossary->screen()->availableGeometry().size());
     EXPECT_EQ(glossary->size(), room) << "the entry page has room on a first start, as far as the screen allows";
     EXPECT_EQ(glossary->browser()->windowTitle(), QLatin1String(ProgramTitle));
     EXPECT_EQ(listed(), test::AlphabeticalFixtureTerms());
@@ -631,6 +633,49 @@ TEST_F(GlossaryWindowTest, TheKeyboardAloneSearchesChoosesAndOpensAnEntry) {
         },
         QStringLiteral("lumadex:glossary/celtic-cross")));
     EXPECT_TRUE(messages().isEmpty());
+}
+
+// The box shows the term under the keyboard's cursor as a click would show it, and the list keeps the focus.
+TEST_F(GlossaryWindowTest, MovingThroughTheListByKeyboardKeepsTheBoxInStep) {
+    GlossaryWindow* glossary = openAndWait();
+    QApplication::setActiveWindow(glossary);
+    QTest::keyClicks(box(), QStringLiteral("Cel"));
+    ASSERT_TRUE(test::TabTo(glossary, list()));
+    EXPECT_EQ(box()->text(), QStringLiteral("Cel")) << "reaching the list chooses nothing";
+    const QStringList terms = test::AlphabeticalFixtureTerms();
+    list()->setFixedHeight(list()->header()->height() + 4 * list()->sizeHintForRow(0)); // Page keys move by some
+    const struct {
+        Qt::Key key;
+        QString shown;
+    } moves[] = {{Qt::Key_Down, terms[1]},  {Qt::Key_Down, terms[2]}, {Qt::Key_End, terms.last()},
+                 {Qt::Key_Up, terms[8]},    {Qt::Key_Home, terms[0]}, {Qt::Key_PageDown, QString()},
+                 {Qt::Key_PageUp, terms[0]}};
+    for (const auto& move : moves) {
+        test::PressKey(glossary, move.key);
+        const QString current = list()->currentIndex().data().toString();
+        if (!move.shown.isNull()) {
+            EXPECT_EQ(current, move.shown) << "key " << move.key;
+        } else {
+            EXPECT_GT(terms.indexOf(current), 1) << "Page Down moves by a page";
+        }
+        EXPECT_EQ(box()->text(), current) << "key " << move.key;
+        EXPECT_TRUE(list()->hasFocus());
+        EXPECT_EQ(listed(), terms) << "the box's change handler left the list as it was";
+    }
+    test::PressKey(glossary, Qt::Key_Down);
+    ASSERT_EQ(box()->text(), terms[1]);
+    ASSERT_TRUE(test::LoadsAfter(
+        view(), [&] { test::PressKey(glossary, Qt::Key_Return); }, QStringLiteral("lumadex:glossary/cartomancy")));
+    EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(GlossaryWindowTest, EveryControlTabReachesShowsItsFocus) {
+    InstallKeyboardConventions(); // as the application does
+    GlossaryWindow* glossary = openAndWait();
+    glossary->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(glossary));
+    // The entry page, in the browser window, draws its own focus, which a grab of the view does not show.
+    EXPECT_EQ(test::FocusNotShown(glossary, {QStringLiteral("browserWindow")}), QStringList());
 }
 
 TEST_F(GlossaryWindowTest, EveryButtonHasItsOwnAltKey) {

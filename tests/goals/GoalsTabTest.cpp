@@ -342,6 +342,77 @@ TEST_F(GoalsPage, ADamagedFileIsReportedAndLeftAsItIs) {
     EXPECT_FALSE(QFile::exists(path + ".bak.2"));
 }
 
+enum class Editing { None, ExistingGoal, NewGoal, BlankNewGoal };
+
+struct LeavingCase {
+    const char* name;
+    Editing editing;
+    MsgResult answer;
+    bool mayLeave;
+    bool fileChanged;
+    QString nameShownAfter;
+};
+
+class GoalsLeaving : public GoalsPage, public ::testing::WithParamInterface<LeavingCase> {};
+
+// Unsaved work is saved, put back or kept in the editor, as the user answers; with nothing unsaved nothing is asked.
+TEST_P(GoalsLeaving, AsksWhatBecomesOfUnsavedChanges) {
+    const LeavingCase& c = GetParam();
+    open(TwoGoals);
+    if (c.editing == Editing::NewGoal || c.editing == Editing::BlankNewGoal)
+        button("newGoalButton")->click();
+    if (c.editing == Editing::ExistingGoal || c.editing == Editing::NewGoal) {
+        name()->setFocus();
+        QTest::keyClick(name(), Qt::Key_End);
+        QTest::keyClicks(name(), " edited");
+    }
+    const QString edited = name()->text();
+    test::recorder().messages.clear();
+    test::recorder().answers.push_back(c.answer);
+
+    EXPECT_EQ(tab->mayLeave(), c.mayLeave);
+    const bool asked = c.editing == Editing::ExistingGoal || c.editing == Editing::NewGoal;
+    ASSERT_EQ(test::recorder().messages.size(), asked ? 1u : 0u);
+    if (asked) {
+        EXPECT_EQ(test::recorder().messages[0].text, "Save the changes to your goals?");
+        EXPECT_EQ(test::recorder().messages[0].buttons, MsgButtons::SaveDiscardCancel);
+    }
+    EXPECT_EQ(readBytes(path) != TwoGoals, c.fileChanged);
+    EXPECT_EQ(name()->text(), c.nameShownAfter.isNull() ? edited : c.nameShownAfter);
+    if (c.mayLeave) {
+        test::recorder().messages.clear();
+        EXPECT_TRUE(tab->mayLeave());
+        EXPECT_TRUE(test::recorder().messages.empty()) << "settled once, not asked again";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, GoalsLeaving,
+    ::testing::Values(LeavingCase{"unchanged", Editing::None, MsgResult::Cancel, true, false, "Major Arcana"},
+                      LeavingCase{"blank_new_goal", Editing::BlankNewGoal, MsgResult::Cancel, true, false, ""},
+                      LeavingCase{"save", Editing::ExistingGoal, MsgResult::Save, true, true, "Major Arcana edited"},
+                      LeavingCase{"discard", Editing::ExistingGoal, MsgResult::Discard, true, false, "Major Arcana"},
+                      LeavingCase{"cancel", Editing::ExistingGoal, MsgResult::Cancel, false, false, {}},
+                      LeavingCase{"save_new", Editing::NewGoal, MsgResult::Save, true, true, "Major Arcana"},
+                      LeavingCase{"discard_new", Editing::NewGoal, MsgResult::Discard, true, false, ""},
+                      LeavingCase{"cancel_new", Editing::NewGoal, MsgResult::Cancel, false, false, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GoalsPage, ASaveThatFailsOnLeavingSaysSoAndStays) {
+    open(TwoGoals);
+    QTest::keyClick(description(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(description(), " more");
+    test::recorder().answers.push_back(MsgResult::Save);
+    ASSERT_TRUE(QDir().rename(folder, folder + "-away"));
+    const bool left = tab->mayLeave();
+    ASSERT_TRUE(QDir().rename(folder + "-away", folder));
+    EXPECT_FALSE(left);
+    EXPECT_EQ(test::recorder().messages.size(), 2u);
+    EXPECT_TRUE(test::recorder().messageTexts().last().startsWith("Your goals could not be saved: "));
+    EXPECT_EQ(description()->toPlainText(), "All 22\ncards more");
+    EXPECT_EQ(readBytes(path), TwoGoals);
+}
+
 TEST_F(GoalsPage, ADateOutsideThePickersYearsIsShownClampedAndSaidOnce) {
     open("\"Old\",#1975-06-01#,#2026-06-11#,\"\",#FALSE#,0\r\n\"Older\",#1970-06-01#,#2026-06-11#,\"\",#FALSE#,0\r\n");
     EXPECT_EQ(startDate()->date(), QDate(1980, 1, 1));
@@ -351,6 +422,8 @@ TEST_F(GoalsPage, ADateOutsideThePickersYearsIsShownClampedAndSaidOnce) {
     clickRow(1);
     EXPECT_EQ(name()->text(), "Older");
     EXPECT_EQ(test::recorder().messages.size(), 2u) << "one click loads its row once";
+    EXPECT_TRUE(tab->mayLeave());
+    EXPECT_EQ(test::recorder().messages.size(), 2u) << "the date shown instead is no change of the user's";
 }
 
 } // namespace

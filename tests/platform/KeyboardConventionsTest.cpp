@@ -81,4 +81,21 @@ TEST(EnterOnButton, ADialogButtonIsPressedOnce) {
     EXPECT_TRUE(box->isChecked()) << "Enter ticks a focused box as Space does";
 }
 
+// A keyboard user who arrives by Enter or an Alt key, never pressing Tab, still sees which control has the focus.
+TEST(FocusShown, AWindowShowsItsFocusBeforeAnyTab) {
+    InstallKeyboardConventions();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* focused = new QPushButton(QStringLiteral("Same"));
+    auto* other = new QPushButton(QStringLiteral("Same"));
+    layout->addWidget(focused);
+    layout->addWidget(other);
+    focused->setFocus();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(focused->hasFocus());
+    EXPECT_NE(focused->grab().toImage(), other->grab().toImage());
+}
+
 } // namespace

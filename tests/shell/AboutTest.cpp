@@ -2,6 +2,7 @@
 #include "platform/Version.h"
 
 #include "Fixtures.h"
+#include "KeyboardWalk.h"
 #include "TestPlatform.h"
 #include "platform/ClickableLabel.h"
 #include "platform/HelpLinks.h"
@@ -74,6 +75,24 @@ TEST_F(AboutTest, TheLinksOpenTheFullBrandingAndHomePagesOnly) {
     EXPECT_EQ(test::recorder().openedUrls[1], QUrl(HomePageAddress()));
     EXPECT_TRUE(box.isVisible()) << "following a link leaves the box open";
     EXPECT_TRUE(test::recorder().messages.empty());
+}
+
+TEST_F(AboutTest, OpensOnOkAndTabReachesTheLinksWhichEnterFollows) {
+    AboutDialog box;
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    EXPECT_TRUE(control(box, "okButton")->hasFocus()) << "Enter closes the box as it opens";
+    EXPECT_EQ(test::TabCycle(&box), QStringList({"fullBrandLink", "homePageLink", "okButton"}));
+    // OK, the box's default button, is drawn as such whether it has the focus or not: Enter presses it either way.
+    EXPECT_EQ(test::FocusNotShown(&box, {QStringLiteral("okButton")}), QStringList());
+    ASSERT_TRUE(test::TabTo(&box, control(box, "homePageLink")));
+    test::PressKey(&box, Qt::Key_Return);
+    EXPECT_EQ(test::recorder().openedUrls, std::vector<QUrl>{QUrl(HomePageAddress())});
+    EXPECT_TRUE(box.isVisible());
+    ASSERT_TRUE(test::TabTo(&box, control(box, "okButton")));
+    test::PressKey(&box, Qt::Key_Return);
+    EXPECT_FALSE(box.isVisible());
 }
 
 TEST_F(AboutTest, ShowAboutIsModalOverItsOwnerAndBuiltAfreshEachTime) {

@@ -2,6 +2,8 @@
 #include "KeyboardWalk.h"
 #include "Mnemonics.h"
 #include "ShellFixture.h"
+#include "TestPlatform.h"
+#include "platform/HelpLinks.h"
 
 #include "shell/LauncherWindow.h"
 #include "tutor/TutorWindow.h"
@@ -26,6 +28,23 @@ TEST_F(KeyboardTest, TabAndEnterOnTheLauncherOpenTheTutor) {
     ASSERT_NE(app->tutor(), nullptr);
     EXPECT_TRUE(app->tutor()->isVisible());
     EXPECT_FALSE(programEnded());
+}
+
+TEST_F(KeyboardTest, TabReadsTheLauncherTopToBottomAndEnterFollowsALink) {
+    app->showLauncher();
+    LauncherWindow* launcher = app->launcher();
+    launcher->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(launcher));
+    EXPECT_TRUE(launcherControl<QPushButton>("glossaryButton")->hasFocus()) << "the first choice, not a link";
+    EXPECT_EQ(TabCycle(launcher),
+              QStringList({"tutorButton", "readingCircleLink", "fullBrandLink", "coBrandLink", "glossaryButton"}));
+    ASSERT_TRUE(TabTo(launcher, launcherControl("coBrandLink")));
+    PressKey(launcher, Qt::Key_Return);
+    ASSERT_TRUE(TabTo(launcher, launcherControl("readingCircleLink")));
+    PressKey(launcher, Qt::Key_Space);
+    EXPECT_EQ(recorder().openedUrls, std::vector<QUrl>({QUrl(CoBrandAddress()), QUrl(HomePageAddress())}));
+    EXPECT_TRUE(launcher->isVisible());
+    EXPECT_EQ(FocusNotShown(launcher), QStringList());
 }
 
 TEST_F(KeyboardTest, EveryLauncherButtonHasItsOwnAltKey) {

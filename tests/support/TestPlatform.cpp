@@ -23,7 +23,7 @@ void InstallRecordingPlatform() {
         if (buttons == MsgButtons::Ok)
             return MsgResult::Ok;
         if (r.answers.empty())
-            return MsgResult::Yes;
+            return buttons == MsgButtons::SaveDiscardCancel ? MsgResult::Save : MsgResult::Yes;
         const MsgResult answer = r.answers.front();
         r.answers.pop_front();
         return answer;

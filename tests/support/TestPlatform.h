@@ -20,7 +20,7 @@ struct ShownMessage {
 // What the program asked of the operating system during a test, and the answers it is to get.
 struct Recorder {
     std::vector<ShownMessage> messages;
-    std::deque<MsgResult> answers; // for Yes/No questions; Yes when empty
+    std::deque<MsgResult> answers; // for questions; Yes (or Save) when empty
     std::vector<QUrl> openedUrls;
     std::vector<QUrl> failedUrls;    // handed to openUrlFailed while no application answers it
     std::deque<QString> openAnswers; // file-open dialog results; "" (cancel) when empty

@@ -3,11 +3,13 @@
 #include "Mnemonics.h"
 #include "TestPlatform.h"
 #include "TutorFixture.h"
+#include "Fixtures.h"
 #include "platform/KeyboardConventions.h"
 #include "tutor/AnswerOption.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -70,6 +72,39 @@ TEST_F(TutorKeyboard, MemorizeTurnTheCardsAndAnswerAQuestionWithNoMouse) {
     EXPECT_TRUE(next->hasFocus()) << "once answered, Enter goes on";
     test::PressKey(window, Qt::Key_Return);
     EXPECT_NE(count->text(), first);
+}
+
+// Wherever Tab goes on each page, the control it reaches shows that it has the focus.
+TEST_F(TutorKeyboard, EveryControlTabReachesShowsItsFocusOnEachPage) {
+    QDir().mkpath(folder.userFolder());
+    test::WriteBytes(folder.userFile(QStringLiteral("goals.txt")),
+                     "\"Cups\",#2026-06-01#,#2026-06-30#,\"Learn them\",#FALSE#,10\r\n");
+    openWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto walk = [this](const char* page) { EXPECT_EQ(test::FocusNotShown(window), QStringList()) << page; };
+    selectTab(0);
+    walk("goals");
+    selectTab(5);
+    walk("progress");
+    selectTab(1);
+    choose(true, false, true, 0);
+    walk("settings");
+    click(settingsControl<QPushButton>(QStringLiteral("memorizeButton")));
+    walk("memorize");
+    click(memorizeControl<QPushButton>(QStringLiteral("testButton")));
+    walk("test");
+    for (int question = 0; question < 4 && currentTab() == 3; ++question) {
+        for (AnswerOption* option : page("testPage")->findChildren<AnswerOption*>()) {
+            if (option->isVisible()) {
+                click(option);
+                break;
+            }
+        }
+        click(testControl<QPushButton>(QStringLiteral("nextQuestionButton")));
+    }
+    ASSERT_EQ(currentTab(), 4);
+    walk("results");
 }
 
 // The window's own buttons and menus stand beside every page; captions made from card data have no Alt key.
