@@ -5,10 +5,12 @@
 
 namespace lumadex::schema {
 
-// learn.dll: the 78 cards and their keywords.
+// learn.dll: the 78 cards and their keywords. PictureData comes last: the deck is read without its pictures, and
+// SQLite reads a row's fields in order, so fields behind a large picture would cost a walk through its pages.
+// Files with PictureData fourth read the same, since every query names its fields.
 inline constexpr const char* CardsTable =
     "CREATE TABLE tblCards (ID INTEGER PRIMARY KEY, Name TEXT NOT NULL, \"Group\" INTEGER NOT NULL, "
-    "PictureData BLOB, normalmeaning TEXT, ReversedMeaning TEXT)";
+    "normalmeaning TEXT, ReversedMeaning TEXT, PictureData BLOB)";
 inline constexpr const char* KeywordsTable =
     "CREATE TABLE tblKeywords (Id INTEGER PRIMARY KEY, CardID INTEGER NOT NULL, CardName TEXT, Keyword TEXT)";
 

@@ -179,6 +179,42 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingPicture{"NoSuchCard", 99, QByteArray("x")}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Files made before the pictures moved behind the meanings hold PictureData fourth; every query names its fields,
+// so they read the same.
+TEST(CardStoreFiles, AFileWithThePicturesBeforeTheMeaningsReadsTheSame) {
+    test::TempProgramFolder folder;
+    const QString path = folder.file(QStringLiteral("learn.dll"));
+    {
+        Database db(path, Database::Access::Create);
+        db.exec("CREATE TABLE tblCards (ID INTEGER PRIMARY KEY, Name TEXT NOT NULL, \"Group\" INTEGER NOT NULL, "
+                "PictureData BLOB, normalmeaning TEXT, ReversedMeaning TEXT)");
+        db.exec(schema::KeywordsTable);
+        Statement card(db, "INSERT INTO tblCards VALUES (?, ?, ?, ?, ?, ?)");
+        const QByteArray large = noiseJpeg(600, 1000); // its pages lie between a card's name and its meanings
+        for (int id = 1; id <= 3; ++id) {
+            card.bind(1, id).bind(2, QStringLiteral("Card %1").arg(id)).bind(3, id == 2 ? 1 : 0);
+            card.bindBlob(4, large);
+            card.bind(5, QStringLiteral("Upright %1").arg(id)).bind(6, QStringLiteral("Reversed %1").arg(id));
+            card.run();
+            card.reset();
+        }
+        Statement picture(db, "UPDATE tblCards SET PictureData = ? WHERE ID = 3");
+        QImage face(600, 1000, QImage::Format_RGB32);
+        face.fill(Qt::magenta);
+        picture.bindBlob(1, test::PngBytes(face)).run();
+    }
+    CardStore store(path);
+    const std::vector<Card> cards = store.cardsOfGroups({0});
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0].name, QStringLiteral("Card 1"));
+    EXPECT_EQ(cards[0].uprightMeaning, QStringLiteral("Upright 1"));
+    EXPECT_EQ(cards[1].name, QStringLiteral("Card 3"));
+    EXPECT_EQ(cards[1].reversedMeaning, QStringLiteral("Reversed 3"));
+    EXPECT_EQ(store.cardNames().value(2), QStringLiteral("Card 2"));
+    EXPECT_EQ(store.picture(1).size(), QSize(600, 1000));
+    EXPECT_EQ(store.picture(3).pixelColor(300, 500), QColor(Qt::magenta));
+}
+
 TEST(CardStoreFiles, AFileThatIsNoCardFileFailsWithTheReason) {
     test::TempProgramFolder folder;
     const QString missing = folder.file(QStringLiteral("learn.dll"));

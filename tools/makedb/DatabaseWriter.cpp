@@ -40,7 +40,8 @@ void writeCards(Database& db, const std::vector<Card>& cards) {
     db.exec(lumadex::schema::CardsTable);
     db.exec(lumadex::schema::KeywordsTable);
     Transaction transaction(db);
-    Statement card(db, "INSERT INTO tblCards VALUES (?,?,?,?,?,?)");
+    Statement card(db, "INSERT INTO tblCards (ID, Name, \"Group\", PictureData, normalmeaning, ReversedMeaning) "
+                       "VALUES (?,?,?,?,?,?)");
     Statement keyword(db, "INSERT INTO tblKeywords VALUES (?,?,?,?)");
     int keywordId = 1;
     for (const Card& c : cards) {
