@@ -1,13 +1,31 @@
 #include "data/CardPictures.h"
 
+#include "data/PalettePng.h"
+
 #include <QFile>
 
 namespace lumadex {
 
+namespace {
+
+// The format the bytes announce, so the reader skips asking every image plugin in turn; null for any other kind,
+// which Qt then finds out for itself.
+const char* formatOf(QByteArrayView bytes) {
+    if (bytes.startsWith(QByteArrayView("\x89PNG\r\n\x1a\n", 8)))
+        return "PNG";
+    if (bytes.startsWith(QByteArrayView("\xff\xd8\xff", 3)))
+        return "JPG";
+    return nullptr;
+}
+
+} // namespace
+
 QImage decodePicture(QByteArrayView bytes) {
     if (bytes.isEmpty())
         return QImage();
-    return QImage::fromData(bytes);
+    if (QImage face = decodePalettePng(bytes); !face.isNull())
+        return face;
+    return QImage::fromData(bytes, formatOf(bytes));
 }
 
 QByteArray readPictureFile(const QString& path) {

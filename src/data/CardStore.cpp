@@ -1,5 +1,7 @@
 #include "data/CardStore.h"
 
+#include "data/CardPictures.h"
+
 #include <stdexcept>
 
 namespace lumadex {
@@ -53,8 +55,7 @@ QByteArray CardStore::pictureBytes(qint64 cardId) {
 }
 
 QImage CardStore::picture(qint64 cardId) {
-    const QByteArray bytes = pictureBytes(cardId);
-    return bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
+    return decodePicture(pictureBytes(cardId));
 }
 
 } // namespace lumadex

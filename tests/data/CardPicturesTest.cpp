@@ -119,4 +119,53 @@ TEST_F(CardPicturesTest, AMissingFileOrCardThrowsAndChangesNothing) {
     EXPECT_EQ(count.integer(0), 4) << "no card is made for an unknown ID";
 }
 
+// A palette face of four flat quarters, each in its own colour, so any copy of it shows where each quarter went.
+QImage quarteredFace(QSize size, int colours) {
+    QImage face(size, QImage::Format_Indexed8);
+    QList<QRgb> table;
+    for (int i = 0; i < colours; ++i)
+        table << qRgb(i * 40 % 256, 255 - i * 3, i * 97 % 256);
+    face.setColorTable(table);
+    for (int y = 0; y < size.height(); ++y) {
+        uchar* line = face.scanLine(y);
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = uchar((x < size.width() / 2 ? 0 : 1) + (y < size.height() / 2 ? 0 : 2));
+    }
+    return face;
+}
+
+// The card faces are decoded by libpng directly; every picture decodes to the image Qt's own reader makes of it,
+// whichever of the two reads it.
+TEST(DecodePicture, GivesWhatQtsReaderGives) {
+    QImage transparent = quarteredFace(QSize(60, 100), 40);
+    QList<QRgb> seeThrough = transparent.colorTable();
+    seeThrough[1] = qRgba(10, 20, 30, 0);
+    transparent.setColorTable(seeThrough);
+    QImage strayIndex = quarteredFace(QSize(60, 100), 40);
+    for (int x = 0; x < 20; ++x)
+        strayIndex.scanLine(7)[x] = 200; // names no colour of the 40
+    const QByteArray face = test::PngBytes(quarteredFace(QSize(600, 1000), 256));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"palette of 256 colours", face},
+        {"palette of 40 colours", test::PngBytes(quarteredFace(QSize(60, 100), 40))},
+        {"palette missing a colour", test::PngBytes(strayIndex)},
+        {"palette of 4 colours, packed", test::PngBytes(quarteredFace(QSize(60, 100), 4))},
+        {"palette with transparency", test::PngBytes(transparent)},
+        {"true colour", test::PngBytes(noisePicture(60, 100))},
+        {"JPEG", encoded(noisePicture(60, 100), "JPG")},
+        {"cut short", face.left(face.size() / 2)},
+        {"signature only", face.left(40)},
+    };
+    for (const auto& c : cases) {
+        const QImage qt = QImage::fromData(c.bytes);
+        const QImage ours = decodePicture(c.bytes);
+        EXPECT_EQ(ours.isNull(), qt.isNull()) << c.name;
+        EXPECT_EQ(ours.format(), qt.format()) << c.name;
+        EXPECT_EQ(ours.convertToFormat(QImage::Format_ARGB32), qt.convertToFormat(QImage::Format_ARGB32)) << c.name;
+    }
+}
+
 } // namespace
