@@ -1,5 +1,6 @@
 #include "data/CardPictures.h"
 
+#include "data/CardStore.h"
 #include "data/Schema.h"
 
 #include "Fixtures.h"
@@ -132,6 +133,73 @@ QImage quarteredFace(QSize size, int colours) {
             line[x] = uchar((x < size.width() / 2 ? 0 : 1) + (y < size.height() / 2 ? 0 : 2));
     }
     return face;
+}
+
+struct SmallCopy {
+    QSize size;
+    QImage picture;
+};
+
+std::optional<SmallCopy> smallCopyOf(Database& db, qint64 cardId) {
+    Statement query(db, "SELECT Width, Height, PictureData FROM tblSmallPictures WHERE CardID = ?");
+    query.bind(1, cardId);
+    if (!query.next())
+        return std::nullopt;
+    return SmallCopy{QSize(int(query.integer(0)), int(query.integer(1))), decodePicture(query.blob(2))};
+}
+
+TEST_F(CardPicturesTest, ALargePictureIsStoredWithASmallCopyOfItAndASmallOneWithout) {
+    const QImage face = quarteredFace(QSize(600, 1000), 200);
+    storeCardPicture(*db, 4, test::PngBytes(face));
+    EXPECT_EQ(cardPictureBytes(*db, 4), test::PngBytes(face)) << "the stored picture is the file's bytes";
+    std::optional<SmallCopy> small = smallCopyOf(*db, 4);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->size, QSize(300, 500));
+    EXPECT_EQ(small->picture.size(), QSize(300, 500));
+    EXPECT_EQ(small->picture.format(), QImage::Format_Indexed8) << "in the face's own palette";
+    for (const QPoint& inQuarter : {QPoint(70, 120), QPoint(230, 120), QPoint(70, 380), QPoint(230, 380)})
+        EXPECT_EQ(small->picture.pixel(inQuarter), face.pixel(inQuarter * 2)) << "at " << inQuarter.x();
+
+    // A scan in true colour keeps its shape: the copy fits the box.
+    const QImage scan = noisePicture(400, 800);
+    storeCardPicture(*db, 4, encoded(scan, "JPG"));
+    small = smallCopyOf(*db, 4);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->size, QSize(250, 500));
+    EXPECT_EQ(small->picture.size(), QSize(250, 500));
+
+    // A picture that fits the box is its own small copy: the old one goes.
+    storeCardPicture(*db, 4, test::PngBytes(quarteredFace(QSize(300, 500), 4)));
+    EXPECT_FALSE(smallCopyOf(*db, 4));
+}
+
+TEST_F(CardPicturesTest, ASmallCopyIsNotUsedOnceThePictureIsStoredAnyOtherWay) {
+    const QImage face = quarteredFace(QSize(600, 1000), 4);
+    storeCardPicture(*db, 4, test::PngBytes(face));
+    storeCardPicture(*db, 3, test::PngBytes(face));
+    // As the picture tool before small copies would store a picture, or anyone with an SQL shell.
+    Statement update(*db, "UPDATE tblCards SET PictureData = ? WHERE ID = 4");
+    update.bindBlob(1, test::PngBytes(QImage(10, 16, QImage::Format_RGB32))).run();
+    db.reset();
+
+    CardStore store(path);
+    EXPECT_EQ(store.picture(4, QSize(235, 392)).image.size(), QSize(10, 16));
+    EXPECT_EQ(store.picture(3, QSize(235, 392)).image.size(), QSize(300, 500)) << "other cards keep theirs";
+}
+
+TEST_F(CardPicturesTest, AFailedStoreLeavesThePictureAsItWas) {
+    // A small copy that cannot be written: the picture is not changed either.
+    db->exec("CREATE TABLE tblSmallPictures (CardID INTEGER PRIMARY KEY, Width INTEGER NOT NULL, Height INTEGER NOT "
+             "NULL, SourceBytes INTEGER NOT NULL, PictureData BLOB NOT NULL, CHECK (Width < 0))");
+    EXPECT_THROW(storeCardPicture(*db, 3, test::PngBytes(quarteredFace(QSize(600, 1000), 4))), DbError);
+    EXPECT_EQ(cardPictureBytes(*db, 3), QByteArray::fromHex("00112233445566778899"));
+    // Inside a transaction of the caller's, which goes on.
+    Transaction transaction(*db);
+    EXPECT_THROW(storeCardPicture(*db, 3, test::PngBytes(quarteredFace(QSize(600, 1000), 4))), DbError);
+    storeCardPicture(*db, 4, test::PngBytes(quarteredFace(QSize(30, 50), 4)));
+    transaction.commit();
+    EXPECT_EQ(cardPictureBytes(*db, 3), QByteArray::fromHex("00112233445566778899"));
+    EXPECT_EQ(decodePicture(cardPictureBytes(*db, 4)).size(), QSize(30, 50));
 }
 
 // The card faces are decoded by libpng directly; every picture decodes to the image Qt's own reader makes of it,
