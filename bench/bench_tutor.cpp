@@ -1,5 +1,6 @@
 // The tutor's work over the shipped learn.dll: opening the deck, one memorize page, reading pictures, building
 // questions, a whole test and its report. Widgets are real and live offscreen; the user's think time is left out.
+#include "data/CardPictures.h"
 #include "data/CardStore.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
@@ -26,6 +27,13 @@ using namespace lumadex;
 namespace {
 
 const std::vector<int> AllGroups{0, 1, 2, 3, 4};
+
+// A picture box of the memorize page in the benchmarks' 980x600 window, in logical pixels.
+const QSize MemorizeBox(235, 392);
+
+qreal pixelRatioOf(const benchmark::State& run) {
+    return run.range(1) == 2 ? 2.0 : 1.0;
+}
 
 QString cardFile() {
     return ProgramFile(QStringLiteral("learn.dll"));
@@ -123,37 +131,56 @@ void BM_MemorizePageAfterReading(benchmark::State& run) {
 }
 BENCHMARK(BM_MemorizePageAfterReading)->Unit(benchmark::kMillisecond);
 
-// Reading a picture from the store and decoding it, beside decoding the same bytes already in memory.
+// Reading a picture from the store and decoding it, as the tutor does for a memorize box on a screen of pixel ratio
+// 1 or 2: the small copy where it fills the box, the stored face where the box needs more pixels. Below, decoding
+// the stored face's bytes already in memory.
 void BM_LoadPictureFromStore(benchmark::State& run) {
     Tutor tutor;
     const qint64 id = tutor.session.deck[size_t(run.range(0))].id;
+    const QSize device = (QSizeF(MemorizeBox) * pixelRatioOf(run)).toSize();
+    QSize decoded;
     for (auto _ : run) {
-        const QImage picture = tutor.session.store->picture(id);
-        benchmark::DoNotOptimize(picture.width());
+        const CardPicture picture = tutor.session.store->picture(id, device);
+        decoded = picture.image.size();
+        benchmark::DoNotOptimize(picture.image.width());
     }
+    run.SetLabel(QStringLiteral("pixel ratio %1, decodes %2x%3")
+                     .arg(pixelRatioOf(run))
+                     .arg(decoded.width())
+                     .arg(decoded.height())
+                     .toStdString());
 }
-BENCHMARK(BM_LoadPictureFromStore)->Arg(0)->Arg(40)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadPictureFromStore)
+    ->Args({0, 1})
+    ->Args({40, 1})
+    ->Args({0, 2})
+    ->Args({40, 2})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_DecodePictureFromMemory(benchmark::State& run) {
     Tutor tutor;
     const QByteArray bytes = tutor.session.store->pictureBytes(tutor.session.deck[size_t(run.range(0))].id);
     for (auto _ : run) {
-        const QImage picture = QImage::fromData(bytes);
+        const QImage picture = decodePicture(bytes);
         benchmark::DoNotOptimize(picture.width());
     }
 }
 BENCHMARK(BM_DecodePictureFromMemory)->Arg(0)->Arg(40)->Unit(benchmark::kMicrosecond);
 
 // What the thread pool does for a page of the memorize page once the face is decoded (decoding it is measured
-// above): fitting it to both boxes.
+// above): fitting it to both boxes, from the picture the tutor decodes for them.
 void BM_MakeCardFace(benchmark::State& run) {
     Tutor tutor;
     const qint64 id = tutor.session.deck[size_t(run.range(0))].id;
-    const QImage picture = tutor.session.store->picture(id);
-    const FaceBoxes boxes{QSize(235, 392), QSize(235, 392), run.range(1) == 2 ? 2.0 : 1.0};
+    const FaceBoxes boxes{MemorizeBox, MemorizeBox, pixelRatioOf(run)};
+    const CardPicture picture = tutor.session.store->picture(id, boxes.deviceSize());
     for (auto _ : run)
         benchmark::DoNotOptimize(makeCardFace(id, picture, boxes).turned.width());
-    run.SetLabel(run.range(1) == 2 ? "pixel ratio 2" : "pixel ratio 1");
+    run.SetLabel(QStringLiteral("pixel ratio %1, from %2x%3")
+                     .arg(pixelRatioOf(run))
+                     .arg(picture.image.width())
+                     .arg(picture.image.height())
+                     .toStdString());
 }
 BENCHMARK(BM_MakeCardFace)->Args({0, 1})->Args({40, 1})->Args({0, 2})->Unit(benchmark::kMicrosecond);
 

@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(build-essential cmake ninja-build pkg-config
       qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-charts-dev libqt6svg6
-      libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+      libsqlite3-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
       fonts-liberation xvfb xauth imagemagick
       libxcb1-dev x11-utils
       appstream desktop-file-utils dpkg-dev file)

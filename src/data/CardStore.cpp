@@ -1,5 +1,7 @@
 #include "data/CardStore.h"
 
+#include "data/CardPictures.h"
+
 #include <stdexcept>
 
 namespace lumadex {
@@ -53,8 +55,33 @@ QByteArray CardStore::pictureBytes(qint64 cardId) {
 }
 
 QImage CardStore::picture(qint64 cardId) {
-    const QByteArray bytes = pictureBytes(cardId);
-    return bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
+    return decodePicture(pictureBytes(cardId));
+}
+
+bool CardStore::hasSmallPictures() {
+    if (!m_hasSmallPictures) {
+        Statement query(m_db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'tblSmallPictures'");
+        m_hasSmallPictures = query.next();
+    }
+    return *m_hasSmallPictures;
+}
+
+CardPictureBytes CardStore::pictureBytes(qint64 cardId, const QSize& deviceSize) {
+    if (hasSmallPictures()) {
+        // length() of the stored picture reads only its row's header, not its pages. The size is read first: the
+        // copy's pages are only read when it will be used.
+        Statement query(m_db, "SELECT s.Width, s.Height, s.PictureData FROM tblSmallPictures s JOIN tblCards c "
+                              "ON c.ID = s.CardID WHERE s.CardID = ? AND s.SourceBytes = length(c.PictureData)");
+        query.bind(1, cardId);
+        if (query.next() && isLargeEnough(QSize(int(query.integer(0)), int(query.integer(1))), deviceSize))
+            return {query.blob(2), false};
+    }
+    return {pictureBytes(cardId), true};
+}
+
+CardPicture CardStore::picture(qint64 cardId, const QSize& deviceSize) {
+    const CardPictureBytes found = pictureBytes(cardId, deviceSize);
+    return {decodePicture(found.bytes), found.largest};
 }
 
 } // namespace lumadex

@@ -5,9 +5,11 @@
 #include <QByteArray>
 #include <QHash>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace lumadex {
@@ -25,6 +27,16 @@ struct Card {
 struct CardKeyword {
     qint64 cardId = 0;
     QString text;
+};
+
+// A card's picture as read for a box: the stored one, or its small copy where that is large enough.
+struct CardPictureBytes {
+    QByteArray bytes;
+    bool largest = true; // no larger copy of the picture is stored
+};
+struct CardPicture {
+    QImage image;
+    bool largest = true;
 };
 
 // The cards, keywords and pictures of learn.dll, read only. Every read throws DbError when the file fails
@@ -49,9 +61,16 @@ public:
     QByteArray pictureBytes(qint64 cardId);
     // The picture decoded from those bytes in memory; a null image when there are none or they are no picture.
     QImage picture(qint64 cardId);
+    // The picture of a card for drawing in `deviceSize` pixels: its small copy when the file has one that needs
+    // no enlarging there, otherwise the picture as stored.
+    CardPictureBytes pictureBytes(qint64 cardId, const QSize& deviceSize);
+    CardPicture picture(qint64 cardId, const QSize& deviceSize);
 
 private:
+    bool hasSmallPictures();
+
     Database m_db;
+    std::optional<bool> m_hasSmallPictures; // looked up on the first picture, not on opening
 };
 
 } // namespace lumadex

@@ -191,7 +191,7 @@ void CardPictureTool::storePicture() {
         return;
     }
     try {
-        storeCardPicture(*m_database, currentCard().id, picture.bytes);
+        storeCardPicture(*m_database, currentCard().id, picture.bytes, picture.image);
     } catch (const DbError& error) {
         platform().messageBox(this, QStringLiteral("The picture could not be stored:\r%1").arg(error.message()),
                               MsgIcon::Exclamation, MsgButtons::Ok);

@@ -162,7 +162,7 @@ PictureImportResult importPictureFolder(const QString& databasePath, const QStri
             const LoadedPicture picture = loadPictureFile(dir.filePath(fileName));
             if (!picture.usable())
                 return picture.reason;
-            storeCardPicture(db, card.id, picture.bytes);
+            storeCardPicture(db, card.id, picture.bytes, picture.image);
             return QString();
         });
         transaction.commit();

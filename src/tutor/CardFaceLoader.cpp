@@ -1,5 +1,6 @@
 #include "tutor/CardFaceLoader.h"
 
+#include "data/CardPictures.h"
 #include "tutor/PictureBox.h"
 #include "tutor/core/TutorSession.h"
 
@@ -19,10 +20,11 @@ void fit(CardFace& face, const FaceBoxes& boxes) {
 
 } // namespace
 
-CardFace makeCardFace(qint64 cardId, const QImage& picture, const FaceBoxes& boxes) {
+CardFace makeCardFace(qint64 cardId, const CardPicture& picture, const FaceBoxes& boxes) {
     CardFace face;
     face.cardId = cardId;
-    face.picture = picture;
+    face.picture = picture.image;
+    face.largest = picture.largest;
     fit(face, boxes);
     return face;
 }
@@ -31,28 +33,29 @@ CardFaceLoader::CardFaceLoader(TutorSession& session)
     : m_session(session) {}
 
 CardFace CardFaceLoader::face(qint64 cardId, const FaceBoxes& boxes) {
-    if (cardId != m_aheadId)
-        return makeCardFace(cardId, m_session.pictures.picture(*m_session.store, cardId), boxes);
-    if (!m_ahead->claimed.exchange(true))
-        m_ahead->make();                  // the pool has not started on it: made here rather than waited for
-    CardFace found = m_aheadResult.get(); // waits while a thread of the pool is making it
-    m_ahead.reset();
-    m_aheadId = -1;
-    m_session.pictures.keep(cardId, found.picture);
-    if (found.boxes != boxes) // the window changed size meanwhile
-        fit(found, boxes);
-    return found;
+    if (cardId == m_aheadId) {
+        if (!m_ahead->claimed.exchange(true))
+            m_ahead->make();                  // the pool has not started on it: made here rather than waited for
+        CardFace found = m_aheadResult.get(); // waits while a thread of the pool is making it
+        m_ahead.reset();
+        m_aheadId = -1;
+        m_session.pictures.keep(cardId, {found.picture, found.largest});
+        if (found.boxes == boxes)
+            return found;
+        // The window changed size meanwhile: the face is fitted again, from a larger picture when it needs one.
+    }
+    return makeCardFace(cardId, m_session.pictures.picture(*m_session.store, cardId, boxes.deviceSize()), boxes);
 }
 
 void CardFaceLoader::prepare(qint64 cardId, const FaceBoxes& boxes) {
     if (cardId == m_aheadId || !m_session.store)
         return;
     // A picture decoded before is only fitted; otherwise its bytes are read here and decoded in the pool.
-    const QImage kept = m_session.pictures.kept(cardId);
-    QByteArray bytes;
-    if (kept.isNull()) {
+    const CardPicture kept = m_session.pictures.kept(cardId, boxes.deviceSize());
+    CardPictureBytes stored;
+    if (kept.image.isNull()) {
         try {
-            bytes = m_session.store->pictureBytes(cardId);
+            stored = m_session.store->pictureBytes(cardId, boxes.deviceSize());
         } catch (const DbError&) {
             return; // face() reads it again and says what failed
         }
@@ -61,8 +64,9 @@ void CardFaceLoader::prepare(qint64 cardId, const FaceBoxes& boxes) {
         m_ahead->claimed = true; // no longer wanted: the pool skips it unless it has started on it
     // The pool keeps its own share of the face, also when this loader has gone or wants another card.
     auto ahead = std::make_shared<AheadFace>();
-    ahead->make = std::packaged_task<CardFace()>([cardId, kept, bytes, boxes] {
-        return makeCardFace(cardId, kept.isNull() ? QImage::fromData(bytes) : kept, boxes);
+    ahead->make = std::packaged_task<CardFace()>([cardId, kept, stored, boxes] {
+        return makeCardFace(
+            cardId, kept.image.isNull() ? CardPicture{decodePicture(stored.bytes), stored.largest} : kept, boxes);
     });
     m_aheadResult = ahead->make.get_future();
     m_ahead = ahead;

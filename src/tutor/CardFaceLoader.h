@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/CardStore.h"
+
 #include <QImage>
 #include <QSize>
 
@@ -17,24 +19,28 @@ struct FaceBoxes {
     QSize turned;
     qreal pixelRatio = 1;
 
+    // The device pixels a face must fill in the larger of the two boxes.
+    QSize deviceSize() const { return (QSizeF(upright.expandedTo(turned)) * pixelRatio).toSize(); }
     bool operator==(const FaceBoxes&) const = default;
 };
 
 // A card's face ready to show: as decoded, and fitted to each box.
 struct CardFace {
     qint64 cardId = -1;
-    FaceBoxes boxes; // what the two fitted copies were made for
-    QImage picture;  // as decoded; null when the card has none
-    QImage upright;  // fitted to the upright box
-    QImage turned;   // fitted to the turned box, upside down
+    FaceBoxes boxes;     // what the two fitted copies were made for
+    QImage picture;      // as decoded; null when the card has none
+    bool largest = true; // decoded from the stored picture, not from a smaller copy of it
+    QImage upright;      // fitted to the upright box
+    QImage turned;       // fitted to the turned box, upside down
 };
 
 // Fits a decoded face to the boxes; runs on any thread.
-CardFace makeCardFace(qint64 cardId, const QImage& picture, const FaceBoxes& boxes);
+CardFace makeCardFace(qint64 cardId, const CardPicture& picture, const FaceBoxes& boxes);
 
-// The faces of the memorize page. Scaling a 600x1000 face (and decoding it, the first time) takes longer than all
-// the rest of a page, so the face a user will most likely ask for next is made ahead in Qt's global thread pool
-// while they read the present card. The session's pictures and its card store stay on the window's thread.
+// The faces of the memorize page, each decoded from the smallest stored copy that fills its boxes. Scaling a face
+// (and decoding it, the first time) takes longer than all the rest of a page, so the face a user will most likely ask
+// for next is made ahead in Qt's global thread pool while they read the present card. The session's pictures and its
+// card store stay on the window's thread.
 class CardFaceLoader {
 public:
     explicit CardFaceLoader(TutorSession& session);

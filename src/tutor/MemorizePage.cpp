@@ -126,6 +126,8 @@ void MemorizePage::connectHandlers() {
     turnWith(QKeySequence(Qt::Key_PageDown), m_nextButton);
     turnWith(QKeySequence(Qt::Key_Left), m_previousButton);
     turnWith(QKeySequence(Qt::Key_PageUp), m_previousButton);
+    for (PictureBox* box : {m_uprightPicture, m_reversedPicture})
+        connect(box, &PictureBox::largerPictureWanted, this, &MemorizePage::showLargerFace, Qt::QueuedConnection);
     connectReviewControls();
 }
 
@@ -147,9 +149,7 @@ void MemorizePage::showCard() {
     showReviewState();
     try {
         m_cardName->setText(card.name);
-        const CardFace face = m_faces.face(card.id, faceBoxes());
-        m_uprightPicture->setPicture(face.picture, false, face.upright);
-        m_reversedPicture->setPicture(face.picture, true, face.turned);
+        showFace(m_faces.face(card.id, faceBoxes()));
         m_uprightMeaning->setPlainText(card.uprightMeaning);
         m_reversedMeaning->setPlainText(card.reversedMeaning);
         m_keywords->setPlainText(keywordLine(m_session.store->keywordsOf(card.id)));
@@ -160,6 +160,21 @@ void MemorizePage::showCard() {
         platform().messageBox(this, QStringLiteral("The card cannot be read from learn.dll.\r") + error.message(),
                               MsgIcon::Critical, MsgButtons::Ok);
         emit cardUnreadable();
+    }
+}
+
+void MemorizePage::showFace(const CardFace& face) {
+    m_uprightPicture->setPicture(face.picture, false, face.upright, face.largest);
+    m_reversedPicture->setPicture(face.picture, true, face.turned, face.largest);
+}
+
+void MemorizePage::showLargerFace() {
+    if (!m_session.store || m_position >= int(m_order.size()))
+        return;
+    try {
+        showFace(m_faces.face(shownCard().id, faceBoxes()));
+    } catch (const DbError&) {
+        // The smaller picture stays; the next card read says what failed.
     }
 }
 

@@ -49,6 +49,8 @@ private:
     void connectHandlers();
     void connectReviewControls();
     void showCard();
+    void showFace(const CardFace& face);
+    void showLargerFace();
     void prepareNextFace();
     FaceBoxes faceBoxes() const;
     void arrangeCards();

@@ -1,5 +1,7 @@
 #include "tutor/PictureBox.h"
 
+#include "data/CardPictures.h"
+
 #include <QPainter>
 
 namespace lumadex {
@@ -40,9 +42,10 @@ PictureBox::PictureBox(QWidget* parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 }
 
-void PictureBox::setPicture(const QImage& picture, bool upsideDown, const QImage& fitted) {
+void PictureBox::setPicture(const QImage& picture, bool upsideDown, const QImage& fitted, bool largest) {
     m_picture = picture;
     m_upsideDown = upsideDown;
+    m_largest = largest;
     const qreal ratio = devicePixelRatioF();
     const bool fits = !fitted.isNull() && fitted.devicePixelRatio() == ratio &&
                       fitted.size() == fittedDeviceSize(m_picture.size(), innerSize(), ratio);
@@ -61,6 +64,8 @@ const QImage& PictureBox::fittedPicture() {
     if (m_fittedBox != innerSize() || m_fitted.devicePixelRatio() != ratio) {
         m_fitted = fitPicture(m_picture, innerSize(), ratio, m_upsideDown);
         m_fittedBox = innerSize();
+        if (!m_largest && !isLargeEnough(m_picture.size(), (QSizeF(innerSize()) * ratio).toSize()))
+            emit largerPictureWanted(); // shown enlarged until the larger picture comes
     }
     return m_fitted;
 }

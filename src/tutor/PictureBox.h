@@ -26,7 +26,9 @@ public:
     bool isUpsideDown() const { return m_upsideDown; }
     // Shows `picture`, turned by 180 degrees when `upsideDown`. `fitted` may bring the scaled copy made ahead of
     // time (fitPicture for this box); one made for another size or pixel ratio is made again when needed.
-    void setPicture(const QImage& picture, bool upsideDown = false, const QImage& fitted = QImage());
+    // `largest` is false for a small copy of a card's picture: one the box asks to replace when it grows past it.
+    void setPicture(const QImage& picture, bool upsideDown = false, const QImage& fitted = QImage(),
+                    bool largest = true);
     void clear() { setPicture(QImage()); }
 
     // The room a picture is drawn in, inside the frame.
@@ -34,6 +36,11 @@ public:
 
     QSize sizeHint() const override { return {240, 400}; }
     QSize minimumSizeHint() const override { return {120, 200}; }
+
+signals:
+    // The box has grown, or moved to a denser screen, past what its small copy can show without enlarging it.
+    // Emitted while it paints: connect it queued.
+    void largerPictureWanted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,6 +50,7 @@ private:
 
     QImage m_picture;
     bool m_upsideDown = false;
+    bool m_largest = true;
     QImage m_fitted; // the picture as drawn, for m_fittedBox at its own pixel ratio
     QSize m_fittedBox;
 };

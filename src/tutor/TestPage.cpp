@@ -26,6 +26,8 @@ TestPage::TestPage(TutorSession& session, QWidget* parent)
 
 void TestPage::connectHandlers() {
     connect(m_nextButton, &QPushButton::clicked, this, &TestPage::nextQuestion);
+    connect(m_picture, &PictureBox::largerPictureWanted, this, &TestPage::showLargerQuestionPicture,
+            Qt::QueuedConnection);
     for (AnswerOption* option : m_answerOptions)
         connect(option, &AnswerOption::toggled, this, [this](bool on) {
             if (on)

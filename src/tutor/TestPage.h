@@ -57,6 +57,7 @@ private:
     void enableNextForAnswer();
     void limitKeywordTicks(int box);
     void showQuestionPicture(qint64 cardId);
+    void showLargerQuestionPicture();
     void fitAnswerOptions();
 
     TutorSession& m_session;

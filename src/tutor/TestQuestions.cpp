@@ -88,7 +88,19 @@ bool TestPage::askKeywordQuestion() {
 // The question's card is drawn at random, so its face is decoded now, unless the session has it already; the box
 // scales it once.
 void TestPage::showQuestionPicture(qint64 cardId) {
-    m_picture->setPicture(m_session.pictures.picture(*m_session.store, cardId), m_session.test.currentReversed());
+    const QSize device = (QSizeF(m_picture->innerSize()) * m_picture->devicePixelRatioF()).toSize();
+    const CardPicture picture = m_session.pictures.picture(*m_session.store, cardId, device);
+    m_picture->setPicture(picture.image, m_session.test.currentReversed(), QImage(), picture.largest);
+}
+
+void TestPage::showLargerQuestionPicture() {
+    if (!m_session.store || m_session.test.currentRow() < 0)
+        return;
+    try {
+        showQuestionPicture(m_session.test.currentCardId());
+    } catch (const DbError&) {
+        // The smaller picture stays; the next question read says what failed.
+    }
 }
 
 } // namespace lumadex

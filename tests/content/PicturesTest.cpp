@@ -1,11 +1,15 @@
 // The card pictures stored in learn.dll.
 #include "ShippedData.h"
 
+#include "data/CardPictures.h"
+#include "data/CardStore.h"
+
 #include <QCryptographicHash>
 #include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 namespace lumadex::test {
@@ -29,6 +33,38 @@ TEST(Pictures, EveryCardHasA600By1000PalettePngUnder96Kilobytes) {
     }
     // The pictures are most of learn.dll: a repainting that bloats them shows here first.
     EXPECT_LT(total, 4 * 1024 * 1024);
+}
+
+// Where a card's box takes no more than 300x500 pixels the tutor decodes a small copy of its face: that copy must
+// be the same picture, and cheap to decode (a palette PNG, like the face).
+TEST(Pictures, EveryFaceHasAPalette300By500CopyOfItself) {
+    CardStore store(BinDir() + QStringLiteral("/learn.dll"));
+    const QSize box(235, 392);
+    qint64 total = 0;
+    for (const CardRow& card : ShippedCards()) {
+        SCOPED_TRACE(card.name.toStdString());
+        const CardPictureBytes small = store.pictureBytes(card.id, box);
+        ASSERT_FALSE(small.largest) << "no small copy";
+        total += small.bytes.size();
+        EXPECT_TRUE(small.bytes.startsWith("\x89PNG\r\n\x1a\n")) << "not PNG bytes";
+        const QImage copy = decodePicture(small.bytes);
+        ASSERT_EQ(copy.size(), QSize(300, 500));
+        EXPECT_EQ(copy.format(), QImage::Format_Indexed8);
+        // Each pixel differs from the face scaled down by no more than taking the nearest palette colour does.
+        const QImage face = decodePicture(card.picture)
+                                .convertToFormat(QImage::Format_RGB32)
+                                .scaled(copy.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage shown = copy.convertToFormat(QImage::Format_RGB32);
+        double difference = 0;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x) {
+                const QRgb a = face.pixel(x, y), b = shown.pixel(x, y);
+                difference +=
+                    std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            }
+        EXPECT_LT(difference / (3.0 * face.width() * face.height()), 6.0) << "not a copy of the face";
+    }
+    EXPECT_LT(total, 1280 * 1024);
 }
 
 TEST(Pictures, NoTwoCardsLookAlike) {

@@ -1,5 +1,6 @@
 #include "data/CardStore.h"
 
+#include "data/CardPictures.h"
 #include "data/Schema.h"
 
 #include "Fixtures.h"
@@ -178,6 +179,78 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingPicture{"NotAPicture", 3, QByteArray::fromHex("00112233445566778899")},
                       MissingPicture{"NoSuchCard", 99, QByteArray("x")}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A face as the picture tool stores it: with a small copy, which here shows another colour so that it is known
+// which of the two was read.
+TEST_F(CardStoreTest, APictureIsReadFromItsSmallCopyWhereThatFillsTheBoxWithoutEnlarging) {
+    QImage face(600, 1000, QImage::Format_RGB32);
+    face.fill(Qt::darkGreen);
+    {
+        Database db(path);
+        storeCardPicture(db, 1, test::PngBytes(face));
+        Statement mark(db, "UPDATE tblSmallPictures SET PictureData = ? WHERE CardID = 1");
+        QImage small(300, 500, QImage::Format_RGB32);
+        small.fill(Qt::yellow);
+        mark.bindBlob(1, test::PngBytes(small)).run();
+    }
+    CardStore store(path);
+    const struct {
+        QSize device;
+        bool small;
+    } cases[] = {{{235, 392}, true},  {{300, 500}, true},  {{640, 500}, true},   {{300, 900}, true},
+                 {{302, 504}, false}, {{470, 784}, false}, {{1200, 2000}, false}};
+    for (const auto& c : cases) {
+        const CardPicture picture = store.picture(1, c.device);
+        const QSize size = c.small ? QSize(300, 500) : QSize(600, 1000);
+        EXPECT_EQ(picture.image.size(), size) << c.device.width() << "x" << c.device.height();
+        EXPECT_EQ(picture.image.pixelColor(5, 5), QColor(c.small ? Qt::yellow : Qt::darkGreen));
+        EXPECT_EQ(picture.largest, !c.small);
+    }
+    EXPECT_EQ(store.picture(1).size(), QSize(600, 1000)) << "read without a box: the stored picture";
+    // A card whose picture fits the box has no small copy; so has every card of a file without the table.
+    storePicture(2, test::PngBytes(QImage(10, 16, QImage::Format_RGB32)));
+    EXPECT_EQ(store.picture(2, QSize(235, 392)).image.size(), QSize(10, 16));
+    EXPECT_TRUE(store.picture(2, QSize(235, 392)).largest);
+}
+
+// Files made before the pictures moved behind the meanings hold PictureData fourth; every query names its fields,
+// so they read the same.
+TEST(CardStoreFiles, AFileWithThePicturesBeforeTheMeaningsReadsTheSame) {
+    test::TempProgramFolder folder;
+    const QString path = folder.file(QStringLiteral("learn.dll"));
+    {
+        Database db(path, Database::Access::Create);
+        db.exec("CREATE TABLE tblCards (ID INTEGER PRIMARY KEY, Name TEXT NOT NULL, \"Group\" INTEGER NOT NULL, "
+                "PictureData BLOB, normalmeaning TEXT, ReversedMeaning TEXT)");
+        db.exec(schema::KeywordsTable);
+        Statement card(db, "INSERT INTO tblCards VALUES (?, ?, ?, ?, ?, ?)");
+        const QByteArray large = noiseJpeg(600, 1000); // its pages lie between a card's name and its meanings
+        for (int id = 1; id <= 3; ++id) {
+            card.bind(1, id).bind(2, QStringLiteral("Card %1").arg(id)).bind(3, id == 2 ? 1 : 0);
+            card.bindBlob(4, large);
+            card.bind(5, QStringLiteral("Upright %1").arg(id)).bind(6, QStringLiteral("Reversed %1").arg(id));
+            card.run();
+            card.reset();
+        }
+        Statement picture(db, "UPDATE tblCards SET PictureData = ? WHERE ID = 3");
+        QImage face(600, 1000, QImage::Format_RGB32);
+        face.fill(Qt::magenta);
+        picture.bindBlob(1, test::PngBytes(face)).run();
+    }
+    CardStore store(path);
+    const std::vector<Card> cards = store.cardsOfGroups({0});
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0].name, QStringLiteral("Card 1"));
+    EXPECT_EQ(cards[0].uprightMeaning, QStringLiteral("Upright 1"));
+    EXPECT_EQ(cards[1].name, QStringLiteral("Card 3"));
+    EXPECT_EQ(cards[1].reversedMeaning, QStringLiteral("Reversed 3"));
+    EXPECT_EQ(store.cardNames().value(2), QStringLiteral("Card 2"));
+    EXPECT_EQ(store.picture(1).size(), QSize(600, 1000));
+    // No small copies in such a file: the stored picture, whatever the box.
+    const CardPicture small = store.picture(3, QSize(235, 392));
+    EXPECT_EQ(small.image.pixelColor(300, 500), QColor(Qt::magenta));
+    EXPECT_TRUE(small.largest);
+}
 
 TEST(CardStoreFiles, AFileThatIsNoCardFileFailsWithTheReason) {
     test::TempProgramFolder folder;

@@ -125,6 +125,23 @@ TEST_F(PictureImportTest, StoresEveryMatchedFileAndReportsTheExtraFileAndTheCard
                            QStringLiteral("No picture file for card 3 (The High Priestess)")}));
 }
 
+// Faces painted at 600x1000 get a 300x500 copy for the tutor; those painted at 300x500 are their own.
+TEST_F(PictureImportTest, EachLargeFaceIsStoredWithASmallCopy) {
+    QImage face(600, 1000, QImage::Format_RGB32);
+    face.fill(Qt::darkBlue);
+    test::WriteBytes(scan("The Fool.png"), test::PngBytes(face));
+    test::WriteBytes(scan("2.png"), test::PngBytes(face.scaled(300, 500)));
+
+    const PictureImportResult result = importPictureFolder(database, pictures);
+    ASSERT_TRUE(result.stored) << result.error.toStdString();
+    Database db(database, Database::Access::ReadOnly);
+    Statement copies(db, "SELECT CardID, Width, Height FROM tblSmallPictures");
+    ASSERT_TRUE(copies.next());
+    EXPECT_EQ(copies.integer(0), 1);
+    EXPECT_EQ(QSize(int(copies.integer(1)), int(copies.integer(2))), QSize(300, 500));
+    EXPECT_FALSE(copies.next()) << "a copy of a 300x500 face";
+}
+
 TEST_F(PictureImportTest, TheFirstLineAndTheExitStatusSayHowMuchWasStored) {
     const struct {
         QStringList files;

@@ -2,6 +2,7 @@
 // high-density screen.
 #include "TestPlatform.h"
 #include "TutorFixture.h"
+#include "data/CardPictures.h"
 #include "data/Database.h"
 #include "tutor/PictureBox.h"
 
@@ -100,6 +101,68 @@ TEST_F(CardFaces, ADeckChosenAnewShowsThePicturesLearnDllHoldsNow) {
     click(memorize);
     expectFaceShown(memorizeControl<PictureBox>(QStringLiteral("uprightPicture")), repainted, 1, false);
     expectFaceShown(memorizeControl<PictureBox>(QStringLiteral("reversedPicture")), repainted, 1, true);
+}
+
+// Where learn.dll has a small copy of a face (here in other colours, so it is known which one is shown), a box it
+// fills without enlarging shows the copy, and a box that needs more pixels the stored face: on a denser screen at
+// once, on an ordinary one when the window is made larger.
+class SmallCopies : public CardFaces {
+protected:
+    void SetUp() override {
+        CardFaces::SetUp();
+        Database db(folder.file(QStringLiteral("learn.dll")), Database::Access::ReadWrite);
+        for (int id = 1; id <= 4; ++id)
+            storeCardPicture(db, id, test::PngBytes(detailedFace(id)));
+        Statement mark(db, "UPDATE tblSmallPictures SET PictureData = ? WHERE CardID = ?");
+        for (int id = 1; id <= 4; ++id) {
+            mark.bindBlob(1, test::PngBytes(smallCopy(id))).bind(2, id).run();
+            mark.reset();
+        }
+    }
+    static QImage smallCopy(int id) { return detailedFace(id + 20).scaled(300, 500); }
+
+    void expectRightFaceShown(PictureBox* box, int id, bool turned) {
+        const QSize device = (QSizeF(box->innerSize()) * box->devicePixelRatioF()).toSize();
+        expectFaceShown(box, isLargeEnough(QSize(300, 500), device) ? smallCopy(id) : detailedFace(id), id, turned);
+    }
+    // Lets a box that has grown paint and ask for the larger face.
+    void growWindow() {
+        window->resize(1500, 1300);
+        QCoreApplication::processEvents();
+        for (PictureBox* box : window->findChildren<PictureBox*>())
+            if (box->isVisible())
+                box->repaint();
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(SmallCopies, TheMemorizePageShowsTheCopyItsBoxesNeed) {
+    openWindow();
+    choose(true, false, false, 0);
+    click(settingsControl<QPushButton>(QStringLiteral("memorizeButton")));
+    auto* upright = memorizeControl<PictureBox>(QStringLiteral("uprightPicture"));
+    auto* reversed = memorizeControl<PictureBox>(QStringLiteral("reversedPicture"));
+    for (int id = 1; id <= 2; ++id) {
+        expectRightFaceShown(upright, id, false);
+        expectRightFaceShown(reversed, id, true);
+        click(memorizeControl<QPushButton>(QStringLiteral("nextButton")));
+    }
+    growWindow();
+    ASSERT_FALSE(isLargeEnough(QSize(300, 500), upright->innerSize())) << "the window did not grow enough";
+    expectFaceShown(upright, 3, false);
+    expectFaceShown(reversed, 3, true);
+}
+
+TEST_F(SmallCopies, ATestQuestionShowsTheCopyItsBoxNeeds) {
+    openWindow();
+    choose(true, false, true, 0);
+    click(settingsControl<QPushButton>(QStringLiteral("testButton")));
+    auto* box = testControl<PictureBox>(QStringLiteral("questionPicture"));
+    const int id = testControl<QLabel>(QStringLiteral("cardName"))->text().section(QLatin1Char(' '), 1).toInt();
+    expectRightFaceShown(box, id, false);
+    growWindow();
+    ASSERT_FALSE(isLargeEnough(QSize(300, 500), box->innerSize())) << "the window did not grow enough";
+    expectFaceShown(box, id, false);
 }
 
 TEST_F(CardFaces, ATestQuestionShowsItsFaceUprightOrTurnedScaledOnceToTheScreensPixels) {

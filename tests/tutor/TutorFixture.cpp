@@ -43,7 +43,8 @@ void WriteFixtureDeck(const QString& path) {
     db.exec(schema::CardsTable);
     db.exec(schema::KeywordsTable);
     Transaction transaction(db);
-    Statement card(db, "INSERT INTO tblCards VALUES (?, ?, ?, ?, ?, ?)");
+    Statement card(db, "INSERT INTO tblCards (ID, Name, \"Group\", PictureData, normalmeaning, ReversedMeaning) "
+                       "VALUES (?, ?, ?, ?, ?, ?)");
     Statement keyword(db, "INSERT INTO tblKeywords VALUES (?, ?, ?, ?)");
     int keywordId = 1;
     for (int id = 1; id <= 14; ++id) {

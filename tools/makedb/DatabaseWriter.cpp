@@ -1,5 +1,6 @@
 #include "DatabaseWriter.h"
 
+#include "data/CardPictures.h"
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "glossary/core/EntryIndex.h"
@@ -39,8 +40,10 @@ void moveIntoPlace(const QString& temporary, const QString& path) {
 void writeCards(Database& db, const std::vector<Card>& cards) {
     db.exec(lumadex::schema::CardsTable);
     db.exec(lumadex::schema::KeywordsTable);
+    lumadex::addSmallPictureTable(db);
     Transaction transaction(db);
-    Statement card(db, "INSERT INTO tblCards VALUES (?,?,?,?,?,?)");
+    Statement card(db, "INSERT INTO tblCards (ID, Name, \"Group\", PictureData, normalmeaning, ReversedMeaning) "
+                       "VALUES (?,?,?,?,?,?)");
     Statement keyword(db, "INSERT INTO tblKeywords VALUES (?,?,?,?)");
     int keywordId = 1;
     for (const Card& c : cards) {
@@ -52,6 +55,7 @@ void writeCards(Database& db, const std::vector<Card>& cards) {
             card.bindBlob(4, c.picture);
         card.bind(5, c.upright).bind(6, c.reversed);
         card.run();
+        lumadex::storeSmallPicture(db, c.id, lumadex::decodePicture(c.picture), c.picture.size());
         for (const QString& word : c.keywords) {
             keyword.reset();
             keyword.bind(1, keywordId++).bind(2, c.id).bind(3, c.name).bind(4, word);

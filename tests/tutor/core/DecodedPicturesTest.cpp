@@ -1,6 +1,7 @@
 #include "tutor/core/DecodedPictures.h"
 
 #include "Fixtures.h"
+#include "data/CardPictures.h"
 #include "data/CardStore.h"
 #include "data/Database.h"
 #include "data/Schema.h"
@@ -40,26 +41,60 @@ protected:
     const QString path = folder.filePath(QStringLiteral("learn.dll"));
 };
 
+const QSize Box(235, 392);
+
+QColor colourOf(const CardPicture& picture) {
+    return picture.image.pixelColor(5, 5);
+}
+
 TEST_F(DecodedPicturesTest, APictureIsDecodedOnceAndKeptUntilCleared) {
     CardStore store(path);
     DecodedPictures pictures;
-    EXPECT_TRUE(pictures.kept(1).isNull());
-    EXPECT_EQ(pictures.picture(store, 1).pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_TRUE(pictures.kept(1, Box).image.isNull());
+    EXPECT_EQ(colourOf(pictures.picture(store, 1, Box)), QColor(Qt::red));
     repaintCardOne(Qt::blue);
-    EXPECT_EQ(pictures.picture(store, 1).pixelColor(5, 5), QColor(Qt::red)) << "kept, not read again";
-    EXPECT_EQ(pictures.kept(1).pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(colourOf(pictures.picture(store, 1, Box)), QColor(Qt::red)) << "kept, not read again";
+    EXPECT_EQ(colourOf(pictures.kept(1, Box)), QColor(Qt::red));
 
     pictures.clear();
-    EXPECT_EQ(pictures.picture(store, 1).pixelColor(5, 5), QColor(Qt::blue));
-    EXPECT_TRUE(pictures.picture(store, 2).isNull()) << "a card without a picture";
-    EXPECT_TRUE(pictures.kept(2).isNull());
+    EXPECT_EQ(colourOf(pictures.picture(store, 1, Box)), QColor(Qt::blue));
+    EXPECT_TRUE(pictures.picture(store, 2, Box).image.isNull()) << "a card without a picture";
+    EXPECT_TRUE(pictures.kept(2, Box).image.isNull());
 }
 
 TEST_F(DecodedPicturesTest, APictureLargerThanTheLimitIsShownButNotKept) {
     CardStore store(path);
     DecodedPictures pictures(1000); // bytes; the 30x50 picture takes 6000
-    EXPECT_FALSE(pictures.picture(store, 1).isNull());
-    EXPECT_TRUE(pictures.kept(1).isNull());
+    EXPECT_FALSE(pictures.picture(store, 1, Box).image.isNull());
+    EXPECT_TRUE(pictures.kept(1, Box).image.isNull());
+}
+
+// A small copy serves the boxes it fills; a box that needs more reads the stored picture, which from then on serves
+// every box.
+TEST_F(DecodedPicturesTest, TheStoredPictureIsReadOnceABoxNeedsMoreThanTheSmallCopy) {
+    {
+        Database db(path, Database::Access::ReadWrite);
+        QImage face(600, 1000, QImage::Format_RGB32);
+        face.fill(Qt::green);
+        storeCardPicture(db, 1, test::PngBytes(face));
+    }
+    CardStore store(path);
+    DecodedPictures pictures;
+    const CardPicture small = pictures.picture(store, 1, Box);
+    EXPECT_EQ(small.image.size(), QSize(300, 500));
+    EXPECT_FALSE(small.largest);
+    EXPECT_TRUE(pictures.kept(1, Box * 2).image.isNull()) << "the small copy is not enough at twice the size";
+
+    const CardPicture large = pictures.picture(store, 1, Box * 2);
+    EXPECT_EQ(large.image.size(), QSize(600, 1000));
+    EXPECT_TRUE(large.largest);
+    pictures.keep(1, small);
+    repaintCardOne(Qt::blue);
+    for (const QSize& box : {Box, Box * 2}) {
+        const CardPicture kept = pictures.picture(store, 1, box);
+        EXPECT_EQ(kept.image.size(), QSize(600, 1000)) << "the larger one is kept, not read again";
+        EXPECT_EQ(colourOf(kept), QColor(Qt::green));
+    }
 }
 
 } // namespace
