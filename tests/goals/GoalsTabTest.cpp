@@ -18,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -605,6 +607,19 @@ TEST_F(GoalsEditing, AnArrowKeyInTheListAsksFirst) {
     EXPECT_EQ(name()->text(), "Court cards");
     EXPECT_EQ(list()->currentItem(), list()->topLevelItem(1));
     EXPECT_TRUE(readBytes(path).startsWith("\"Major Arcana edited\""));
+}
+
+// A tick marks a goal for Mark or Delete: it neither asks nor loads that goal over the one being edited.
+TEST_F(GoalsEditing, ATickOnAnotherRowKeepsTheGoalBeingEdited) {
+    QString before = openAndEdit(true);
+    QStyleOptionViewItem option;
+    option.initFrom(list());
+    option.rect = list()->visualItemRect(list()->topLevelItem(1));
+    option.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = list()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list());
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, box.center());
+    EXPECT_TRUE(test::recorder().messages.empty());
+    EXPECT_EQ(pageState(*tab), before.replace("ticked Court cards", "ticked "));
 }
 
 TEST_F(GoalsPage, ADateOutsideThePickersYearsIsShownClampedAndSaidOnce) {
