@@ -220,14 +220,16 @@ void GoalsTab::buildLayout() {
 }
 
 void GoalsTab::connectHandlers() {
-    connect(m_currentGoalsButton, &QPushButton::clicked, this, [this] { showView(GoalView::Current); });
-    connect(m_achievedGoalsButton, &QPushButton::clicked, this, [this] { showView(GoalView::Achieved); });
-    connect(m_newGoalButton, &QPushButton::clicked, this, &GoalsTab::startNewGoal);
+    connect(m_currentGoalsButton, &QPushButton::clicked, this, [this] { pickView(GoalView::Current); });
+    connect(m_achievedGoalsButton, &QPushButton::clicked, this, [this] { pickView(GoalView::Achieved); });
+    connect(m_newGoalButton, &QPushButton::clicked, this, [this] { replaceEditor([this] { startNewGoal(); }); });
     connect(m_saveButton, &QPushButton::clicked, this, &GoalsTab::saveGoal);
-    connect(m_markAchievedButton, &QPushButton::clicked, this, &GoalsTab::markAchieved);
-    connect(m_deleteButton, &QPushButton::clicked, this, &GoalsTab::deleteSelectedGoals);
-    connect(m_goalList, &QTreeWidget::itemClicked, this, &GoalsTab::showGoal);
-    connect(m_goalList, &QTreeWidget::currentItemChanged, this, &GoalsTab::followCurrentRow);
+    connect(m_markAchievedButton, &QPushButton::clicked, this,
+            [this] { replaceEditor([this, ticked = checkedPositions()] { markAchieved(ticked); }); });
+    connect(m_deleteButton, &QPushButton::clicked, this,
+            [this] { replaceEditor([this, ticked = checkedPositions()] { deleteSelectedGoals(ticked); }); });
+    connect(m_goalList, &QTreeWidget::currentItemChanged, this, &GoalsTab::pickRow);
+    connect(m_goalList, &QTreeWidget::itemSelectionChanged, this, &GoalsTab::keepCurrentRowSelected);
     connect(m_startDate, &GoalDatePicker::dateChanged, this, &GoalsTab::showDayCount);
     connect(m_endDate, &GoalDatePicker::dateChanged, this, &GoalsTab::showDayCount);
     connect(m_startDate, &GoalDatePicker::dateClamped, this, &GoalsTab::explainClampedDate);

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QComboBox;
@@ -64,7 +65,13 @@ private:
     void selectView(GoalView view);
     void listGoals(GoalView view);
     void showGoal(QTreeWidgetItem* row);
-    void followCurrentRow(QTreeWidgetItem* current);
+    void showGoalAt(int position);
+    void pickRow(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+    void pickView(GoalView view);
+    void keepCurrentRowSelected();
+    // Every command that replaces what the editor shows goes through here: the action runs once unsaved changes are
+    // saved or discarded, and not at all when the user stays. The action names goals by position, as a save relists.
+    void replaceEditor(const std::function<void()>& action);
     void showProgress();
     void showDayCount();
     void clearEditor();
@@ -74,8 +81,8 @@ private:
     EditorContents editorContents() const;
     bool hasUnsavedChanges() const;
     void restoreShownContents();
-    void markAchieved();
-    void deleteSelectedGoals();
+    void markAchieved(const std::vector<int>& positions);
+    void deleteSelectedGoals(const std::vector<int>& positions);
     void explainClampedDate(const QDate& requested, const QDate& shown);
     std::vector<int> checkedPositions() const;
     void tell(const QString& text, MsgIcon icon);

@@ -12,7 +12,7 @@
 
 #include <QComboBox>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -81,10 +81,59 @@ void GoalsTab::showGoal(QTreeWidgetItem* row) {
     m_shownContents = editorContents();
 }
 
-void GoalsTab::followCurrentRow(QTreeWidgetItem* current) {
-    // Mouse clicks load their row through itemClicked; this follows the keyboard.
-    if (QGuiApplication::mouseButtons() == Qt::NoButton)
+void GoalsTab::showGoalAt(int position) {
+    if (position < 0 || position >= int(m_goalsFile.goals().size()))
+        return;
+    selectView(m_goalsFile.goals()[std::size_t(position)].achieved ? GoalView::Achieved : GoalView::Current);
+    for (int i = 0; i < m_goalList->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = m_goalList->topLevelItem(i);
+        if (row->data(0, PositionRole).toInt() != position)
+            continue;
+        {
+            const QSignalBlocker quiet(m_goalList);
+            m_goalList->setCurrentItem(row);
+        }
+        showGoal(row);
+        return;
+    }
+}
+
+void GoalsTab::pickRow(QTreeWidgetItem* current, QTreeWidgetItem* previous) {
+    if (!current)
+        return;
+    if (!hasUnsavedChanges()) {
         showGoal(current);
+        return;
+    }
+    // The list has already moved: it goes back to the goal being edited until the user settles it, so a save writes
+    // that goal and Cancel finds the list as it was.
+    const int picked = current->data(0, PositionRole).toInt();
+    {
+        const QSignalBlocker quiet(m_goalList);
+        m_goalList->setCurrentItem(previous);
+    }
+    replaceEditor([this, picked] { showGoalAt(picked); });
+}
+
+void GoalsTab::keepCurrentRowSelected() {
+    // The list marks the goal the editor shows and no other: a mouse press or an arrow key selects the row it moved
+    // to after the move, also when the user has just taken that move back.
+    QItemSelectionModel* selection = m_goalList->selectionModel();
+    const QModelIndex current = selection->currentIndex();
+    if (current.isValid() && selection->selectedRows() != QModelIndexList{current})
+        selection->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void GoalsTab::pickView(GoalView view) {
+    // The click has already pressed this view's button in; the shown view's goes back in until the user settles.
+    // Only clicks start a view, so putting the button back asks nothing again.
+    (view == GoalView::Current ? m_achievedGoalsButton : m_currentGoalsButton)->setChecked(true);
+    replaceEditor([this, view] { selectView(view); });
+}
+
+void GoalsTab::replaceEditor(const std::function<void()>& action) {
+    if (mayLeave())
+        action();
 }
 
 void GoalsTab::showProgress() {
@@ -212,13 +261,12 @@ bool GoalsTab::saveGoal() {
     return true;
 }
 
-void GoalsTab::markAchieved() {
-    reportWrite(m_goalsFile.markAchieved(checkedPositions()), QStringLiteral("No goal was marked."));
+void GoalsTab::markAchieved(const std::vector<int>& positions) {
+    reportWrite(m_goalsFile.markAchieved(positions), QStringLiteral("No goal was marked."));
     listGoals(GoalView::Current);
 }
 
-void GoalsTab::deleteSelectedGoals() {
-    const std::vector<int> positions = checkedPositions();
+void GoalsTab::deleteSelectedGoals(const std::vector<int>& positions) {
     // One question for the whole selection: a stray click must not cost goals.
     if (!positions.empty() && platform().messageBox(this, QStringLiteral("Delete the selected goals?"),
                                                     MsgIcon::Question, MsgButtons::YesNo) != MsgResult::Yes)

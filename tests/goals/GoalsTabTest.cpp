@@ -1,6 +1,7 @@
 #include "goals/GoalsTab.h"
 
 #include "Fixtures.h"
+#include "KeyboardWalk.h"
 #include "QtPrinting.h"
 #include "SmallFilesystem.h"
 #include "TestPlatform.h"
@@ -17,6 +18,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -411,6 +414,212 @@ TEST_F(GoalsPage, ASaveThatFailsOnLeavingSaysSoAndStays) {
     EXPECT_TRUE(test::recorder().messageTexts().last().startsWith("Your goals could not be saved: "));
     EXPECT_EQ(description()->toPlainText(), "All 22\ncards more");
     EXPECT_EQ(readBytes(path), TwoGoals);
+}
+
+// Everything on the page a user can see change, one line each, to tell "left as it was" from any change.
+QString pageState(const GoalsTab& tab) {
+    auto* list = tab.findChild<QTreeWidget*>("goalList");
+    QStringList rows, ticked, selected;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = list->topLevelItem(i);
+        rows << row->text(0);
+        if (row->checkState(0) == Qt::Checked)
+            ticked << row->text(0);
+        if (row->isSelected())
+            selected << row->text(0);
+    }
+    auto* showsCurrent = tab.findChild<QPushButton*>("currentGoalsButton");
+    auto* startDate = tab.findChild<GoalDatePicker*>("startDate");
+    auto* endDate = tab.findChild<GoalDatePicker*>("endDate");
+    return QStringList{
+        "rows " + rows.join('|'),
+        "current " + (list->currentItem() ? list->currentItem()->text(0) : "-"),
+        "selected " + selected.join('|'),
+        "ticked " + ticked.join('|'),
+        QString("list enabled %1").arg(list->isEnabled()),
+        QString("current view pressed %1, shown %2").arg(showsCurrent->isChecked()).arg(showsCurrent->isVisible()),
+        "name " + tab.findChild<QLineEdit*>("goalName")->text(),
+        "description " + tab.findChild<QPlainTextEdit*>("goalDescription")->toPlainText(),
+        "dates " + startDate->date().toString(Qt::ISODate) + " " + endDate->date().toString(Qt::ISODate),
+        "percent " + tab.findChild<QComboBox*>("achievedPercent")->currentText()}
+        .join('\n');
+}
+
+// The commands of the page that put something else in the editor, and what it shows once they are carried out.
+enum class PageAction { PickRowByMouse, PickRowByKey, OtherView, NewGoal, MarkTicked, DeleteTicked };
+
+struct ActionCase {
+    const char* name;
+    PageAction action;
+    QString nameShownAfter;
+    QStringList rowsAfter;
+};
+
+const ActionCase ActionCases[] = {
+    {"pick_row_by_mouse", PageAction::PickRowByMouse, "Court cards", {"Major Arcana", "Court cards"}},
+    {"pick_row_by_key", PageAction::PickRowByKey, "Court cards", {"Major Arcana", "Court cards"}},
+    {"other_view", PageAction::OtherView, "Done already", {"Done already"}},
+    {"new_goal", PageAction::NewGoal, "", {"Major Arcana", "Court cards"}},
+    {"mark_ticked", PageAction::MarkTicked, "Major Arcana", {"Major Arcana"}},
+    {"delete_ticked", PageAction::DeleteTicked, "Major Arcana", {"Major Arcana"}},
+};
+
+enum class Answer { NothingToAsk, Save, Discard, Cancel };
+
+void PrintTo(const ActionCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+void PrintTo(Answer answer, std::ostream* out) {
+    *out << int(answer);
+}
+
+class GoalsEditing : public GoalsPage {
+protected:
+    // The first goal edited, the second ticked for Mark and Delete; returns the page as it then is.
+    QString openAndEdit(bool edit) {
+        open(TwoGoals);
+        check(1);
+        if (edit) {
+            name()->setFocus();
+            QTest::keyClick(name(), Qt::Key_End);
+            QTest::keyClicks(name(), " edited");
+        }
+        test::recorder().messages.clear();
+        return pageState(*tab);
+    }
+
+    void act(PageAction action) {
+        switch (action) {
+        case PageAction::PickRowByMouse:
+            clickRow(1);
+            break;
+        case PageAction::PickRowByKey:
+            list()->setFocus();
+            QTest::keyClick(list(), Qt::Key_Down);
+            break;
+        case PageAction::OtherView:
+            button("achievedGoalsButton")->click();
+            break;
+        case PageAction::NewGoal:
+            button("newGoalButton")->click();
+            break;
+        case PageAction::MarkTicked:
+            button("markAchievedButton")->click();
+            break;
+        case PageAction::DeleteTicked:
+            button("deleteButton")->click();
+            break;
+        }
+    }
+};
+
+class GoalsReplacing : public GoalsEditing, public ::testing::WithParamInterface<std::tuple<ActionCase, Answer>> {};
+
+// Unsaved edits are saved first, dropped, or kept with the page untouched, as the user answers.
+TEST_P(GoalsReplacing, AsksBeforeTheEditorShowsSomethingElse) {
+    const auto& [c, answer] = GetParam();
+    const bool edited = answer != Answer::NothingToAsk;
+    const QString before = openAndEdit(edited);
+    const MsgResult reply = answer == Answer::Save      ? MsgResult::Save
+                            : answer == Answer::Discard ? MsgResult::Discard
+                                                        : MsgResult::Cancel;
+    if (edited)
+        test::recorder().answers.push_back(reply);
+    test::recorder().answers.push_back(MsgResult::Yes); // deleting, when asked
+
+    act(c.action);
+
+    const QStringList asked = test::recorder().messageTexts();
+    ASSERT_EQ(asked.count("Save the changes to your goals?"), edited ? 1 : 0) << asked.join(" / ").toStdString();
+    if (edited) {
+        EXPECT_EQ(test::recorder().messages[0].buttons, MsgButtons::SaveDiscardCancel);
+    }
+    if (answer == Answer::Cancel) {
+        EXPECT_EQ(asked.size(), 1);
+        EXPECT_EQ(pageState(*tab), before);
+        EXPECT_EQ(readBytes(path), TwoGoals);
+        return;
+    }
+    // A save keeps the edit in the file and in whatever the action shows of it.
+    auto saved = [&](QString text) {
+        return answer == Answer::Save ? text.replace("Major Arcana", "Major Arcana edited") : text;
+    };
+    QStringList rowsAfter;
+    for (const QString& row : c.rowsAfter)
+        rowsAfter << saved(row);
+    EXPECT_EQ(name()->text(), saved(c.nameShownAfter));
+    EXPECT_EQ(rows(), rowsAfter);
+    EXPECT_EQ(readBytes(path).contains("Major Arcana edited"), answer == Answer::Save);
+    if (list()->isEnabled()) {
+        ASSERT_TRUE(list()->currentItem());
+        EXPECT_EQ(list()->currentItem()->text(0), name()->text()) << "the list marks the goal the editor shows";
+        EXPECT_EQ(list()->selectedItems(), QList<QTreeWidgetItem*>{list()->currentItem()});
+    }
+}
+
+std::string caseName(const ::testing::TestParamInfo<std::tuple<ActionCase, Answer>>& info) {
+    static const char* const answers[] = {"unchanged", "save", "discard", "cancel"};
+    return std::string(std::get<0>(info.param).name) + "_" + answers[int(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(ActionsByAnswers, GoalsReplacing,
+                         ::testing::Combine(::testing::ValuesIn(ActionCases),
+                                            ::testing::Values(Answer::NothingToAsk, Answer::Save, Answer::Discard,
+                                                              Answer::Cancel)),
+                         caseName);
+
+// Saving first fails for every one of them: the user is told, and the page and the file stay as they were.
+TEST_F(GoalsEditing, ASaveThatFailsBeforeAnotherCommandSaysSoAndStays) {
+    for (const ActionCase& c : ActionCases) {
+        SCOPED_TRACE(c.name);
+        const QString before = openAndEdit(true);
+        test::recorder().answers.push_back(MsgResult::Save);
+        ASSERT_TRUE(QDir().rename(folder, folder + "-away"));
+        act(c.action);
+        ASSERT_TRUE(QDir().rename(folder + "-away", folder));
+        const QStringList told = test::recorder().messageTexts();
+        ASSERT_EQ(told.size(), 2);
+        EXPECT_EQ(told[0], "Save the changes to your goals?");
+        EXPECT_TRUE(told[1].startsWith("Your goals could not be saved: ")) << told[1].toStdString();
+        EXPECT_EQ(pageState(*tab), before);
+        EXPECT_EQ(readBytes(path), TwoGoals);
+    }
+}
+
+// By keys alone: an arrow key in the list asks as a click does, stays on Cancel and goes on after Save.
+TEST_F(GoalsEditing, AnArrowKeyInTheListAsksFirst) {
+    open(TwoGoals);
+    ASSERT_TRUE(test::TabTo(tab.get(), name()));
+    test::PressKey(tab.get(), Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), " edited");
+    ASSERT_TRUE(test::TabTo(tab.get(), list()));
+    test::recorder().messages.clear();
+    test::recorder().answers = {MsgResult::Cancel, MsgResult::Save};
+
+    test::PressKey(tab.get(), Qt::Key_Down);
+    EXPECT_EQ(test::recorder().messageTexts(), QStringList{"Save the changes to your goals?"});
+    EXPECT_EQ(name()->text(), "Major Arcana edited");
+    EXPECT_EQ(list()->selectedItems(), QList<QTreeWidgetItem*>{list()->topLevelItem(0)});
+
+    test::PressKey(tab.get(), Qt::Key_Down);
+    EXPECT_EQ(test::recorder().messages.size(), 2u);
+    EXPECT_EQ(name()->text(), "Court cards");
+    EXPECT_EQ(list()->currentItem(), list()->topLevelItem(1));
+    EXPECT_TRUE(readBytes(path).startsWith("\"Major Arcana edited\""));
+}
+
+// A tick marks a goal for Mark or Delete: it neither asks nor loads that goal over the one being edited.
+TEST_F(GoalsEditing, ATickOnAnotherRowKeepsTheGoalBeingEdited) {
+    QString before = openAndEdit(true);
+    QStyleOptionViewItem option;
+    option.initFrom(list());
+    option.rect = list()->visualItemRect(list()->topLevelItem(1));
+    option.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = list()->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list());
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, box.center());
+    EXPECT_TRUE(test::recorder().messages.empty());
+    EXPECT_EQ(pageState(*tab), before.replace("ticked Court cards", "ticked "));
 }
 
 TEST_F(GoalsPage, ADateOutsideThePickersYearsIsShownClampedAndSaidOnce) {
