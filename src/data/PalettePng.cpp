@@ -1,5 +1,7 @@
 #include "data/PalettePng.h"
 
+#include <QImageReader>
+
 #include <png.h>
 
 #include <array>
@@ -35,6 +37,9 @@ QImage decodePalettePng(QByteArrayView bytes) {
     // With transparency or a colour space other than sRGB, libpng would change the colours where Qt does not.
     if (read.image.format != PNG_FORMAT_RGB_COLORMAP || (read.image.flags & PNG_IMAGE_FLAG_COLORSPACE_NOT_sRGB) ||
         read.image.colormap_entries < 1 || read.image.colormap_entries > 256)
+        return QImage();
+    // A crafted header may claim any size: keep to the limit Qt's own readers keep to.
+    if (quint64(read.image.width) * read.image.height > quint64(QImageReader::allocationLimit()) * 1024 * 1024)
         return QImage();
     QImage picture(int(read.image.width), int(read.image.height), QImage::Format_Indexed8);
     if (picture.isNull())

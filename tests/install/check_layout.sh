@@ -56,8 +56,9 @@ exec_line=$(grep '^Exec=' "$desktop")
 appstreamcli validate --no-net "$prefix/share/metainfo/org.lumadex.Lumadex.metainfo.xml" >/dev/null ||
     fail "appstreamcli refused the metainfo: $(appstreamcli validate --no-net "$prefix/share/metainfo/"*.xml)"
 
-# The installed program finds its own library in lib/lumadex, not the build's.
-ldd "$prefix/bin/lumadex" | grep -q "liblumadex_platform.so => $prefix/bin/../lib/lumadex/" ||
+# The installed program finds its own library in lib/lumadex, not the build's. (Not grep -q: stopping early would
+# kill ldd and fail the pipe.)
+ldd "$prefix/bin/lumadex" | grep "liblumadex_platform.so => $prefix/bin/../lib/lumadex/" >/dev/null ||
     fail "the installed program does not load its library from lib/lumadex: $(ldd "$prefix/bin/lumadex" | grep lumadex)"
 
 # The command line answers without a display.
