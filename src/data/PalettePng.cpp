@@ -10,11 +10,36 @@ namespace lumadex {
 
 namespace {
 
+// Big-endian 32-bit number at `at`, as PNG writes lengths.
+quint32 bigEndian32(QByteArrayView bytes, qsizetype at) {
+    const auto byte = [&](qsizetype i) { return quint32(quint8(bytes[at + i])); };
+    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+}
+
+// Only the chunks the faces are written with: a colour space, gamma, transparency or text would make Qt's image
+// differ from libpng's, so such a file goes to Qt. The resolution (pHYs) is not carried over; nothing drawn uses it.
+bool hasOnlyPlainChunks(QByteArrayView bytes) {
+    constexpr qsizetype ChunkFrame = 12; // length, type, CRC
+    for (qsizetype at = 8; at + ChunkFrame <= bytes.size();) {
+        const quint32 length = bigEndian32(bytes, at);
+        if (length > quint32(bytes.size() - at - ChunkFrame))
+            return false;
+        const QByteArrayView type = bytes.sliced(at + 4, 4);
+        if (type == "IEND") // Qt reads it to the end and refuses the picture when its fixed CRC is wrong
+            return length == 0 && bytes.sliced(at + 8, 4) == QByteArrayView("\xae\x42\x60\x82", 4);
+        if (type != "IHDR" && type != "PLTE" && type != "IDAT" && type != "pHYs")
+            return false;
+        at += ChunkFrame + qsizetype(length);
+    }
+    return false;
+}
+
 // What IHDR says, read from its fixed place behind the signature: the fast path is only for what it was made for.
 bool isPlainPalettePng(QByteArrayView bytes) {
     constexpr qsizetype BitDepth = 24, ColourType = 25, Interlace = 28;
     return bytes.size() > 33 && bytes.startsWith(QByteArrayView("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16)) &&
-           bytes[BitDepth] == 8 && bytes[ColourType] == PNG_COLOR_TYPE_PALETTE && bytes[Interlace] == 0;
+           bytes[BitDepth] == 8 && bytes[ColourType] == PNG_COLOR_TYPE_PALETTE && bytes[Interlace] == 0 &&
+           hasOnlyPlainChunks(bytes);
 }
 
 // Frees libpng's reading state on every way out.

@@ -6,6 +6,7 @@
 #include "Fixtures.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QImage>
 #include <QRandomGenerator>
 
@@ -212,6 +213,8 @@ TEST(DecodePicture, GivesWhatQtsReaderGives) {
     QImage strayIndex = quarteredFace(QSize(60, 100), 40);
     for (int x = 0; x < 20; ++x)
         strayIndex.scanLine(7)[x] = 200; // names no colour of the 40
+    QImage gammaSet = quarteredFace(QSize(60, 100), 40);
+    gammaSet.setColorSpace(QColorSpace(QColorSpace::Primaries::SRgb, 1.8f)); // written as gAMA and cHRM
     const QByteArray face = test::PngBytes(quarteredFace(QSize(600, 1000), 256));
     const struct {
         const char* name;
@@ -222,6 +225,7 @@ TEST(DecodePicture, GivesWhatQtsReaderGives) {
         {"palette missing a colour", test::PngBytes(strayIndex)},
         {"palette of 4 colours, packed", test::PngBytes(quarteredFace(QSize(60, 100), 4))},
         {"palette with transparency", test::PngBytes(transparent)},
+        {"palette with a colour space of its own", test::PngBytes(gammaSet)},
         {"true colour", test::PngBytes(noisePicture(60, 100))},
         {"JPEG", encoded(noisePicture(60, 100), "JPG")},
         {"cut short", face.left(face.size() / 2)},
