@@ -3,6 +3,7 @@
 #include "picturetool/CardPictureTool.h"
 #include "picturetool/PictureImport.h"
 #include "picturetool/PictureToolOptions.h"
+#include "platform/KeyboardConventions.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
 
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Lumadex"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/lumadex.svg")));
     lumadex::InstallDesktopPlatform();
+    lumadex::InstallKeyboardConventions(); // Enter presses the focused button, and the focus shows from the start
     lumadex::CardPictureTool window;
     if (!window.openCards(databaseOf(options)))
         return 1;

@@ -28,6 +28,13 @@ public:
     void reload();
     void stopLoading();
 
+signals:
+    // Tab (forward) or Shift+Tab went past the page's last or first control: the focus leaves the browser.
+    void focusPassedOn(bool forward);
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
     void buildControls();
     void writeSearchForm(const QString& searchText);

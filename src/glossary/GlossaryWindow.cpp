@@ -208,6 +208,9 @@ void GlossaryWindow::openBrowserWindow() {
     m_browserWindow->setObjectName(QStringLiteral("browserWindow"));
     m_browserWindow->setAttribute(Qt::WA_DeleteOnClose);
     m_browserWindow->installEventFilter(this);
+    // Tab goes through the window's frame to the page it holds, and on from the page to the footer.
+    m_browserWindow->setFocusPolicy(Qt::ClickFocus);
+    connect(entries, &EntryBrowser::focusPassedOn, this, [this](bool forward) { focusNextPrevChild(forward); });
     fitBrowserWindow();
     m_browserWindow->show();
     // The answer of the last connection check holds until the glossary is opened again.
@@ -269,6 +272,31 @@ bool GlossaryWindow::eventFilter(QObject* watched, QEvent* event) {
     if (area || window)
         fitBrowserWindow();
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool GlossaryWindow::focusNextPrevChild(bool next) {
+    placeFooterAfterEntryPage();
+    return QMainWindow::focusNextPrevChild(next);
+}
+
+void GlossaryWindow::placeFooterAfterEntryPage() {
+    // Tab follows the order in which controls joined the window, and the web view adds the control that takes its
+    // keys only when its first page starts, so it would come after Exit. Done before every Tab, this keeps the footer
+    // after the entry page whenever that control came.
+    if (!m_browserWindow)
+        return;
+    QWidget* entryPage = nullptr;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (m_browserWindow->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+            entryPage = w;
+    if (!entryPage)
+        return;
+    QWidget* previous = entryPage;
+    for (QWidget* footer :
+         std::initializer_list<QWidget*>{m_coBrandLink, m_fullBrandLink, m_backButton, m_exitButton}) {
+        setTabOrder(previous, footer);
+        previous = footer;
+    }
 }
 
 // The toolbar works on an open browser window; with none, and where the view cannot go (back past the first page),

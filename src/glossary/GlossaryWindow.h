@@ -49,6 +49,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildMenus();
@@ -71,6 +72,7 @@ private:
     void navigateBrowser(const QUrl& address);
     void closeBrowser();
     void fitBrowserWindow();
+    void placeFooterAfterEntryPage();
 
     QString m_pendingLink;
     bool m_online = false;

@@ -77,6 +77,8 @@ void CardPictureTool::buildControls() {
     layout->addLayout(paging);
     layout->addLayout(tools);
     layout->addWidget(m_readOnlyNotice);
+    // Paging is what the maintainer opens the tool for: Enter shows the next card at once.
+    m_nextButton->setFocus();
 }
 
 void CardPictureTool::connectHandlers() {

@@ -669,6 +669,42 @@ TEST_F(GlossaryWindowTest, MovingThroughTheListByKeyboardKeepsTheBoxInStep) {
     EXPECT_TRUE(messages().isEmpty());
 }
 
+// Tab reads the window as it is laid out: the toolbar's links, the search panel top to bottom, the entry page, then
+// the footer left to right; Shift+Tab reads it backwards. The page keeps Tab among its own links and hands it on.
+TEST_F(GlossaryWindowTest, TabReadsTheWindowInItsLayoutOrderThroughTheEntryPage) {
+    GlossaryWindow* glossary = openAndWait();
+    glossary->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(glossary));
+    ASSERT_TRUE(box()->hasFocus());
+    const auto leavePage = [&](bool forward) {
+        QSignalSpy moved(qApp, &QApplication::focusChanged); // the page answers the key in its own time
+        if (forward)
+            test::PressKey(glossary, Qt::Key_Tab);
+        else
+            test::PressKey(glossary, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_TRUE(moved.wait());
+        const QWidget* focused = QApplication::focusWidget();
+        return focused ? focused->objectName() : QString();
+    };
+    // Tab enters the group of search options at whichever option Qt offers; arrows move within it.
+    const auto walk = [&](QWidget* last, bool backwards = false) {
+        QStringList visited = test::TabWalk(glossary, last, backwards);
+        for (QString& name : visited)
+            if (name.endsWith(QLatin1String("Mode")))
+                name = QStringLiteral("searchOption");
+        return visited;
+    };
+
+    EXPECT_EQ(walk(view()), QStringList({"searchButton", "termList", "displayButton", "entryView"}));
+    EXPECT_EQ(leavePage(true), QStringLiteral("coBrandLink"));
+    EXPECT_EQ(walk(box()), QStringList({"fullBrandLink", "backButton", "exitButton", "journalLink", "homePageLink",
+                                        "searchOption", "searchBox"}));
+
+    EXPECT_EQ(walk(view(), true), QStringList({"searchOption", "homePageLink", "journalLink", "exitButton",
+                                               "backButton", "fullBrandLink", "coBrandLink", "entryView"}));
+    EXPECT_EQ(leavePage(false), QStringLiteral("displayButton"));
+}
+
 TEST_F(GlossaryWindowTest, EveryControlTabReachesShowsItsFocus) {
     InstallKeyboardConventions(); // as the application does
     GlossaryWindow* glossary = openAndWait();

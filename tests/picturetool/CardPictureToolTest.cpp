@@ -3,8 +3,11 @@
 #include "data/Database.h"
 #include "data/Schema.h"
 #include "picturetool/PictureFile.h"
+#include "platform/KeyboardConventions.h"
 
 #include "Fixtures.h"
+#include "KeyboardWalk.h"
+#include "Mnemonics.h"
 #include "ReadOnlyFolder.h"
 #include "TestPlatform.h"
 
@@ -13,6 +16,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +209,58 @@ TEST_F(CardPictureToolTest, AFileThatIsNoPictureOrNoCurrentCardWritesNothing) {
               QStringLiteral("There is no current card to take the picture.\rMove to a card with Next or Prev first."));
     EXPECT_EQ(test::recorder().dialogs.size(), 1u) << "no dialog without a card to give the picture to";
     EXPECT_TRUE(pictureOf(5).isNull());
+}
+
+// A maintainer with no mouse: Enter pages from the focus the tool opens with, an Alt key chooses the picture through
+// the file dialog, and Shift+Tab reaches the way back.
+TEST_F(CardPictureToolTest, TheKeyboardAlonePagesToACardAttachesAPictureAndPagesOn) {
+    InstallKeyboardConventions(); // as the tool's main does
+    makeFiveCards();
+    const QByteArray blue = png(Qt::blue);
+    test::WriteBytes(folder.file(QStringLiteral("priestess.png")), blue);
+    Tool tool;
+    ASSERT_TRUE(tool.window.openCards(database));
+    tool.window.show();
+    tool.window.activateWindow(); // the Alt keys answer in the active window
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tool.window));
+    ASSERT_TRUE(tool.next->hasFocus()) << "paging is one key away";
+    EXPECT_EQ(test::TabCycle(&tool.window),
+              QStringList({"selectPictureButton", "keywordRowsButton", "previousButton", "nextButton"}));
+
+    test::PressKey(&tool.window, Qt::Key_Return);
+    test::PressKey(&tool.window, Qt::Key_Enter);
+    ASSERT_EQ(tool.shownName(), QStringLiteral("The High Priestess"));
+
+    test::recorder().openAnswers.push_back(folder.file(QStringLiteral("priestess.png")));
+    QSignalSpy chosen(tool.selectPicture, &QAbstractButton::clicked); // an Alt key presses a moment later
+    test::PressKey(&tool.window, Qt::Key_S, Qt::AltModifier);
+    ASSERT_TRUE(chosen.wait());
+    EXPECT_EQ(test::recorder().dialogs.size(), 1u);
+    EXPECT_EQ(pictureOf(3), blue);
+    EXPECT_EQ(tool.shownColour(), QColor(Qt::blue).rgb());
+
+    ASSERT_TRUE(tool.next->hasFocus()) << "an Alt key presses its button without taking the focus from paging";
+    test::PressKey(&tool.window, Qt::Key_Return);
+    EXPECT_EQ(tool.shownName(), QStringLiteral("The Empress"));
+    EXPECT_EQ(tool.shownColour(), 0u);
+    test::PressKey(&tool.window, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(tool.previous->hasFocus());
+    test::PressKey(&tool.window, Qt::Key_Return);
+    EXPECT_EQ(tool.shownName(), QStringLiteral("The High Priestess"));
+    EXPECT_EQ(tool.shownColour(), QColor(Qt::blue).rgb()) << "read back from the database";
+    EXPECT_TRUE(test::recorder().messages.empty());
+}
+
+TEST_F(CardPictureToolTest, EveryButtonHasItsOwnAltKeyAndShowsItsFocus) {
+    InstallKeyboardConventions(); // as the tool's main does
+    makeFiveCards();
+    Tool tool;
+    ASSERT_TRUE(tool.window.openCards(database));
+    tool.window.show();
+    tool.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tool.window));
+    EXPECT_TRUE(test::MnemonicsUnique(tool.window.findChildren<QAbstractButton*>()));
+    EXPECT_EQ(test::FocusNotShown(&tool.window), QStringList());
 }
 
 TEST_F(CardPictureToolTest, OnlyARegularFileIsOpenedAndAnythingElseIsNamedInWords) {

@@ -35,6 +35,27 @@ inline QStringList TabCycle(QWidget* window) {
     return visited;
 }
 
+// The controls Tab visits in `window` from the focus until `last` has it, or Shift+Tab when `backwards`: a web page
+// keeps Tab to itself (moving through its links) until it hands the focus on, so a walk ends on one. A control with no
+// objectName of its own (a web view's inner widget) is named by its closest named parent.
+inline QStringList TabWalk(QWidget* window, QWidget* last, bool backwards = false) {
+    QApplication::setActiveWindow(window);
+    QStringList visited;
+    for (int presses = 0; presses < 60 && !last->hasFocus(); ++presses) {
+        QWidget* focused = QApplication::focusWidget();
+        // Shift+Tab arrives as Backtab with Shift held, as the desktop sends it; the web page reads the Shift.
+        if (backwards)
+            QTest::keyClick(focused ? focused : window, Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(focused ? focused : window, Qt::Key_Tab);
+        focused = QApplication::focusWidget();
+        while (focused && focused->objectName().isEmpty() && focused != window)
+            focused = focused->parentWidget();
+        visited << (focused ? focused->objectName() : QStringLiteral("<none>"));
+    }
+    return visited;
+}
+
 // The controls of `window` the keyboard can reach (shown, enabled, taking the focus by Tab) that look the same with
 // the focus as without it, named "objectName (class)". `skipped` names, by objectName or class, controls left out
 // with everything inside them: a web view draws its focus where a grab does not see it.
