@@ -105,8 +105,8 @@ void EntryBrowser::navigate(const QUrl& address) {
 
 bool EntryBrowser::focusNextPrevChild(bool next) {
     // The page asks this when Tab leaves it. The browser's own window, which would answer next, keeps Tab among its
-    // controls as any MDI window does, so the focus would go straight back into the page: whoever holds the browser
-    // moves it on instead.
+    // controls as any subwindow of a QMdiArea does, so the focus would go straight back into the page: whoever holds
+    // the browser moves it on instead.
     emit focusPassedOn(next);
     return true;
 }
