@@ -6,6 +6,7 @@
 #include "platform/Version.h"
 #include "tutor/HistoryKeeper.h"
 #include "tutor/MemorizePage.h"
+#include "tutor/ProgressPage.h"
 #include "tutor/ResultsPage.h"
 #include "tutor/SettingsPage.h"
 #include "tutor/StartupOptions.h"
@@ -89,9 +90,17 @@ void TutorWindow::enterTab(int tab) {
         m_tabs->setCurrentIndex(m_openTab);
         return;
     }
-    if (m_openTab != tab && !mayLeaveOpenTab()) {
-        const QSignalBlocker staying(m_tabs);
-        m_tabs->setCurrentIndex(m_openTab);
+    if (m_openTab != tab && !m_leavingAgreed) {
+        // The tab bar has already moved: put the page being left back on show while the user is asked about it,
+        // then move on only once it may be left.
+        {
+            const QSignalBlocker staying(m_tabs);
+            m_tabs->setCurrentIndex(m_openTab);
+        }
+        if (!mayLeaveOpenTab())
+            return;
+        const QScopedValueRollback agreed(m_leavingAgreed, true);
+        m_tabs->setCurrentIndex(tab);
         return;
     }
     m_openTab = tab;
@@ -111,6 +120,9 @@ void TutorWindow::enterTab(int tab) {
         break;
     case Results:
         m_tabs->setTabEnabled(Test, false);
+        break;
+    case Progress:
+        m_progressPage->refresh();
         break;
     default:
         break;

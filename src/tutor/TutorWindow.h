@@ -75,8 +75,9 @@ private:
     bool m_testLeaveAgreed = false; // asked once per leaving, not again by the close that follows Back
 
     QTabWidget* m_tabs = nullptr;
-    int m_openTab = Goals;     // the page on show
-    bool m_openingTab = false; // the window itself is moving to a tab, which it may do before enabling it
+    int m_openTab = Goals;        // the page on show
+    bool m_openingTab = false;    // the window itself is moving to a tab, which it may do before enabling it
+    bool m_leavingAgreed = false; // the open page was asked about and may be left for the tab being entered
     GoalsTab* m_goalsPage = nullptr;
     SettingsPage* m_settingsPage = nullptr;
     MemorizePage* m_memorizePage = nullptr;

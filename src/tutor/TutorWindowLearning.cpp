@@ -20,10 +20,6 @@ void TutorWindow::connectLearning() {
     connect(m_testPage, &TestPage::answerRecorded, this, &TutorWindow::showVerdict);
     connect(m_testPage, &TestPage::testEnded, m_progressPage, &ProgressPage::refresh);
     connect(m_resultsPage, &ResultsPage::practiseRequested, this, &TutorWindow::practiseCards);
-    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
-        if (tab == Progress)
-            m_progressPage->refresh();
-    });
 }
 
 void TutorWindow::showVerdict() {

@@ -113,6 +113,14 @@ int TutorWindowTest::currentTab() const {
     return windowControl<QTabWidget>(QStringLiteral("tabs"))->currentIndex();
 }
 
+void TutorWindowTest::recordTabsWhenAsked() {
+    platform().messageBox = [this, answering = platform().messageBox](QWidget* owner, const QString& text, MsgIcon icon,
+                                                                      MsgButtons buttons) {
+        tabsWhenAsked.push_back(currentTab());
+        return answering(owner, text, icon, buttons);
+    };
+}
+
 void TutorWindowTest::selectTab(int tab) {
     windowControl<QTabWidget>(QStringLiteral("tabs"))->setCurrentIndex(tab);
 }

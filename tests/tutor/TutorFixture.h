@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 class QAbstractButton;
 
@@ -56,6 +57,8 @@ protected:
     bool tabEnabled(int tab) const;
     int currentTab() const;
     void selectTab(int tab);
+    // From now on, each question the window asks notes in tabsWhenAsked the tab on show as it is asked.
+    void recordTabsWhenAsked();
 
     // The window's pages and the controls on them, found by name.
     QWidget* page(const char* name) const { return control<QWidget>(window.data(), QLatin1String(name)); }
@@ -71,6 +74,7 @@ protected:
     TempProgramFolder folder;
     QPointer<TutorWindow> window;
     RequestLog log;
+    std::vector<int> tabsWhenAsked;
 };
 
 // The objectNames of the Settings page's groups of options, in their order.

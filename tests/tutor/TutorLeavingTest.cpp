@@ -62,8 +62,11 @@ TEST_P(TutorLeaving, AsksBeforeAbandoningARunningTestAndStaysOnNo) {
     }
     test::recorder().messages.clear();
     test::recorder().answers.push_back(c.answer);
+    recordTabsWhenAsked();
 
     leave(c.way);
+    for (int shown : tabsWhenAsked)
+        EXPECT_EQ(shown, 3) << "asked with the test still on show";
     const QStringList asked = c.testRunning ? QStringList{QStringLiteral("Abandon this test?")} : QStringList{};
     EXPECT_EQ(test::recorder().messageTexts(), asked);
     const bool stays = c.testRunning && c.answer == MsgResult::No;
@@ -165,8 +168,11 @@ TEST_P(TutorGoalsLeaving, AsksToSaveDiscardOrGoBack) {
     }
     test::recorder().messages.clear();
     test::recorder().answers.push_back(c.answer);
+    recordTabsWhenAsked();
 
     leave(c.way);
+    for (int shown : tabsWhenAsked)
+        EXPECT_EQ(shown, 0) << "asked with the goals still on show";
     QStringList asked;
     if (c.edited)
         asked << QStringLiteral("Save the changes to your goals?");
