@@ -6,6 +6,7 @@
 #include "glossary/core/GeneratedPages.h"
 #include "platform/HelpLinks.h"
 #include "platform/Platform.h"
+#include "platform/ReaderName.h"
 #include "platform/Version.h"
 
 #include <QJsonArray>
@@ -31,6 +32,7 @@ void EntryBrowser::buildControls() {
     installEntrySchemeHandler(profile);
     m_view = new QWebEngineView;
     m_view->setObjectName(QStringLiteral("entryView"));
+    SetReaderName(m_view, QStringLiteral("Glossary entry"));
     m_view->setPage(new GlossaryWebPage(profile, m_view));
 
     m_offlineNotice =

@@ -5,6 +5,7 @@
 #include "platform/FocusFrame.h"
 #include "platform/HelpLinks.h"
 #include "platform/Platform.h"
+#include "platform/ReaderName.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -55,6 +56,7 @@ void SearchPanel::buildControls() {
     m_searchBox = named(new QLineEdit, "searchBox");
     m_searchButton = named(new QPushButton(QStringLiteral("&Search")), "searchButton");
     m_termList = named(new QTreeView, "termList");
+    SetReaderName(m_termList, QStringLiteral("Keywords")); // as its column's heading
     m_terms = new TermListModel(this);
     m_displayButton = named(new QPushButton(QStringLiteral("&Display")), "displayButton");
 

@@ -2,6 +2,7 @@
 
 #include "goals/core/GoalDates.h"
 #include "platform/Platform.h"
+#include "platform/ReaderName.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -18,8 +19,9 @@ namespace {
 constexpr QSize PickerSize(213, 27);
 } // namespace
 
-GoalDatePicker::GoalDatePicker(QWidget* parent)
-    : QWidget(parent) {
+GoalDatePicker::GoalDatePicker(const QString& caption, QWidget* parent)
+    : QWidget(parent)
+    , m_caption(caption) {
     setObjectName(QStringLiteral("GoalDatePicker"));
     buildControls();
     connectHandlers();
@@ -34,6 +36,9 @@ void GoalDatePicker::buildControls() {
     m_day->setObjectName(QStringLiteral("day"));
     m_month->setObjectName(QStringLiteral("month"));
     m_year->setObjectName(QStringLiteral("year"));
+    SetReaderName(m_day, m_caption + QStringLiteral(" day"));
+    SetReaderName(m_month, m_caption + QStringLiteral(" month"));
+    SetReaderName(m_year, m_caption + QStringLiteral(" year"));
     m_day->setGeometry(2, 2, 43, 21);
     m_month->setGeometry(48, 2, 87, 21);
     m_year->setGeometry(138, 2, 73, 21);

@@ -13,7 +13,10 @@ class GoalDatePicker : public QWidget {
     Q_OBJECT
 
 public:
-    explicit GoalDatePicker(QWidget* parent = nullptr);
+    // `caption` is the label shown beside the picker; a screen reader names each list by it ("...: day").
+    explicit GoalDatePicker(const QString& caption = QString(), QWidget* parent = nullptr);
+
+    const QString& caption() const { return m_caption; }
 
     QDate date() const;
     // Shows exactly this date, whatever was shown before; a date outside 1980 to 2099 is shown as the nearest
@@ -35,6 +38,7 @@ private:
     void select(const QDate& date);
     void keepDayInMonth();
 
+    QString m_caption;
     QComboBox* m_day = nullptr;
     QComboBox* m_month = nullptr;
     QComboBox* m_year = nullptr;

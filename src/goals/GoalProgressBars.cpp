@@ -1,5 +1,7 @@
 #include "goals/GoalProgressBars.h"
 
+#include "platform/ReaderName.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -10,6 +12,7 @@ namespace lumadex {
 GoalProgressBars::GoalProgressBars(QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("goalProgressBars"));
+    SetReaderName(this, QStringLiteral("Goal progress")); // the figures are its tooltip, read as its description
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setVisible(false);
 }

@@ -4,6 +4,7 @@
 #include "goals/GoalDatePicker.h"
 #include "goals/GoalProgressBars.h"
 #include "platform/FocusFrame.h"
+#include "platform/ReaderName.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -94,11 +95,12 @@ void GoalsTab::buildControls() {
     ShowFocusOnFrame(m_goalDescription);
     m_goalName->setEnabled(false);
     m_goalDescription->setEnabled(false);
-    m_startDate = named(new GoalDatePicker, "startDate");
-    m_endDate = named(new GoalDatePicker, "endDate");
+    m_startDate = named(new GoalDatePicker(QStringLiteral("Goal Starting Date:")), "startDate");
+    m_endDate = named(new GoalDatePicker(QStringLiteral("Goal Ending Date:")), "endDate");
 
     m_goalList = named(new QTreeWidget, "goalList");
     m_goalList->setHeaderLabels({QStringLiteral("Goals")});
+    SetReaderName(m_goalList, QStringLiteral("Goals"));
     m_goalList->setRootIsDecorated(false);
     m_goalList->setUniformRowHeights(true);
     m_goalList->setAlternatingRowColors(true);
@@ -163,9 +165,9 @@ void GoalsTab::buildLayout() {
     auto* dates = new QGridLayout;
     dates->setHorizontalSpacing(12);
     dates->setVerticalSpacing(6);
-    dates->addWidget(caption(QStringLiteral("Goal Starting Date:")), 0, 0);
+    dates->addWidget(caption(m_startDate->caption()), 0, 0);
     dates->addWidget(m_startDate, 0, 1);
-    dates->addWidget(caption(QStringLiteral("Goal Ending Date:")), 1, 0);
+    dates->addWidget(caption(m_endDate->caption()), 1, 0);
     dates->addWidget(m_endDate, 1, 1);
     dates->setColumnStretch(2, 1);
     auto* editor = new QVBoxLayout;

@@ -6,6 +6,7 @@
 #include "picturetool/PictureFile.h"
 #include "platform/MinimumSize.h"
 #include "platform/Platform.h"
+#include "platform/ReaderName.h"
 #include "platform/Version.h"
 
 #include <QFileInfo>
@@ -50,6 +51,7 @@ void CardPictureTool::buildControls() {
     m_cardName->setFont(heading);
     m_picture = new CardPictureView(this);
     m_picture->setObjectName(QStringLiteral("cardPicture"));
+    SetReaderName(m_picture, QStringLiteral("Card picture")); // until a card is shown: then the card's name
     m_readOnlyNotice = new QLabel(this);
     m_readOnlyNotice->setObjectName(QStringLiteral("readOnlyNotice"));
     m_readOnlyNotice->setWordWrap(true);
@@ -141,6 +143,7 @@ bool CardPictureTool::hasCurrentCard() const {
 
 void CardPictureTool::showCurrentCard() {
     m_cardName->setText(currentCard().name);
+    SetReaderName(m_picture, currentCard().name);
     QImage image;
     try {
         image = decodePicture(cardPictureBytes(*m_database, currentCard().id));

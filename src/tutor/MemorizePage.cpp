@@ -38,8 +38,9 @@ QPlainTextEdit* readOnlyText(const QString& name) {
     return text;
 }
 
-QLabel* heading(const QString& name, const QString& text) {
+QLabel* heading(const QString& name, const QString& text, QWidget* buddy = nullptr) {
     auto* label = new QLabel(text);
+    label->setBuddy(buddy);
     label->setObjectName(name);
     label->setStyleSheet(QStringLiteral("font-weight: bold;"));
     return label;
@@ -75,13 +76,16 @@ void MemorizePage::buildControls() {
     buildReviewControls();
 
     auto* texts = new QVBoxLayout;
-    texts->addWidget(heading(QStringLiteral("uprightMeaningHeading"), QStringLiteral("Card Meaning :")));
+    texts->addWidget(
+        heading(QStringLiteral("uprightMeaningHeading"), QStringLiteral("Card Meaning :"), m_uprightMeaning));
     texts->addWidget(m_uprightMeaning, 3);
     texts->addSpacing(4);
-    texts->addWidget(heading(QStringLiteral("reversedMeaningHeading"), QStringLiteral("Reverse Meaning")));
+    texts->addWidget(
+        heading(QStringLiteral("reversedMeaningHeading"), QStringLiteral("Reverse Meaning"), m_reversedMeaning));
     texts->addWidget(m_reversedMeaning, 3);
     texts->addSpacing(4);
-    texts->addWidget(heading(QStringLiteral("keywordsHeading"), QStringLiteral("Keywords (same for both)")));
+    texts->addWidget(
+        heading(QStringLiteral("keywordsHeading"), QStringLiteral("Keywords (same for both)"), m_keywords));
     texts->addWidget(m_keywords, 1);
 
     auto* card = new QHBoxLayout;
@@ -149,6 +153,8 @@ void MemorizePage::showCard() {
     showReviewState();
     try {
         m_cardName->setText(card.name);
+        m_uprightPicture->setCardName(card.name);
+        m_reversedPicture->setCardName(card.name);
         showFace(m_faces.face(card.id, faceBoxes()));
         m_uprightMeaning->setPlainText(card.uprightMeaning);
         m_reversedMeaning->setPlainText(card.reversedMeaning);

@@ -3,6 +3,7 @@
 #include "tutor/MemorizePage.h"
 
 #include "platform/Platform.h"
+#include "platform/ReaderName.h"
 #include "tutor/core/Deck.h"
 #include "tutor/core/TutorSession.h"
 
@@ -28,7 +29,9 @@ void MemorizePage::buildReviewControls() {
     m_cardPicker = new QComboBox;
     m_cardPicker->setObjectName(QStringLiteral("cardPicker"));
     m_cardPicker->setMinimumContentsLength(22);
-    m_cardPicker->setToolTip(QStringLiteral("Go to a card"));
+    const QString goTo = QStringLiteral("Go to a card");
+    m_cardPicker->setToolTip(goTo);
+    SetReaderName(m_cardPicker, goTo);
     m_weakestFirst = new QCheckBox(QStringLiteral("&Weakest cards first"));
     m_weakestFirst->setObjectName(QStringLiteral("weakestFirst"));
     m_knownButton = new QPushButton(QStringLiteral("Mark &Known"));

@@ -21,6 +21,7 @@ void MistakesPanel::buildControls() {
     m_heading->setStyleSheet(QStringLiteral("font-weight: bold;"));
     m_list = new QTextBrowser;
     m_list->setObjectName(QStringLiteral("mistakesList"));
+    m_heading->setBuddy(m_list);
     m_list->setOpenLinks(false);
     ShowFocusOnFrame(m_list);
     m_practiseButton = new QPushButton(QStringLiteral("&Practise These Cards"));

@@ -1,6 +1,7 @@
 #include "tutor/PictureBox.h"
 
 #include "data/CardPictures.h"
+#include "platform/ReaderName.h"
 
 #include <QPainter>
 
@@ -39,6 +40,7 @@ QImage fitPicture(const QImage& picture, const QSize& boxSize, qreal pixelRatio,
 PictureBox::PictureBox(QWidget* parent)
     : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
+    nameForReader();
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 }
 
@@ -51,7 +53,20 @@ void PictureBox::setPicture(const QImage& picture, bool upsideDown, const QImage
                       fitted.size() == fittedDeviceSize(m_picture.size(), innerSize(), ratio);
     m_fitted = fits ? fitted : QImage();
     m_fittedBox = fits ? innerSize() : QSize();
+    nameForReader();
     update();
+}
+
+void PictureBox::setCardName(const QString& name) {
+    m_cardName = name;
+    nameForReader();
+}
+
+void PictureBox::nameForReader() {
+    if (m_cardName.isEmpty())
+        SetReaderName(this, QStringLiteral("Card picture"));
+    else
+        SetReaderName(this, m_cardName + (m_upsideDown ? QStringLiteral(", reversed") : QStringLiteral(", upright")));
 }
 
 QSize PictureBox::innerSize() const {

@@ -30,6 +30,8 @@ public:
     void setPicture(const QImage& picture, bool upsideDown = false, const QImage& fitted = QImage(),
                     bool largest = true);
     void clear() { setPicture(QImage()); }
+    // The card shown, as a screen reader names the box: "The Fool, upright" or "The Fool, reversed".
+    void setCardName(const QString& name);
 
     // The room a picture is drawn in, inside the frame.
     QSize innerSize() const;
@@ -47,8 +49,10 @@ protected:
 
 private:
     const QImage& fittedPicture();
+    void nameForReader();
 
     QImage m_picture;
+    QString m_cardName;
     bool m_upsideDown = false;
     bool m_largest = true;
     QImage m_fitted; // the picture as drawn, for m_fittedBox at its own pixel ratio

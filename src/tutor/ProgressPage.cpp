@@ -1,6 +1,7 @@
 #include "tutor/ProgressPage.h"
 
 #include "platform/ProgramFolder.h"
+#include "platform/ReaderName.h"
 #include "tutor/core/TutorSession.h"
 
 #include <QChart>
@@ -20,6 +21,7 @@ QChartView* chartView(const QString& name, const QString& title) {
     chart->legend()->setAlignment(Qt::AlignBottom);
     auto* view = new QChartView(chart);
     view->setObjectName(name);
+    SetReaderName(view, title);
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(320, 220);
     // A chart has nothing to do with the keyboard; a Tab stop on it would only hide where the focus went.

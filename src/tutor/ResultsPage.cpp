@@ -3,8 +3,9 @@
 #include "platform/FocusFrame.h"
 #include "platform/Platform.h"
 #include "platform/ProgramFolder.h"
-#include "tutor/MistakesPanel.h"
+#include "platform/ReaderName.h"
 #include "platform/core/SafeFile.h"
+#include "tutor/MistakesPanel.h"
 #include "tutor/core/TestReport.h"
 #include "tutor/core/TutorSession.h"
 
@@ -40,6 +41,7 @@ void ResultsPage::buildControls() {
     m_summary->setFont(summary);
     m_report = new QPlainTextEdit;
     m_report->setObjectName(QStringLiteral("report"));
+    SetReaderName(m_report, QStringLiteral("Current Result")); // what its Save button saves
     m_report->setReadOnly(true);
     m_report->setLineWrapMode(QPlainTextEdit::NoWrap);
     ShowFocusOnFrame(m_report);

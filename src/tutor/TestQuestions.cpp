@@ -18,6 +18,7 @@ bool TestPage::askDescriptionQuestion() {
     const QuizLevel& level = test.level();
     const Card& card = m_session.deck[size_t(test.currentRow())];
     m_cardName->setText(card.name);
+    m_picture->setCardName(card.name);
     const auto draw = test.drawDescription();
     if (!draw) {
         platform().messageBox(this,
@@ -67,6 +68,7 @@ bool TestPage::askKeywordQuestion() {
 
     const Card& card = m_session.deck[size_t(test.currentRow())];
     m_cardName->setText(card.name);
+    m_picture->setCardName(card.name);
     showQuestionPicture(card.id);
     // The wrong choices come from every card of learn.dll, chosen or not.
     if (!m_keywords)

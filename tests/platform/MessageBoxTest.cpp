@@ -5,6 +5,7 @@
 #include "TestPlatform.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QMessageBox>
@@ -92,12 +93,16 @@ protected:
 TEST_P(DesktopMessageBox, GivesTheAnswerOfTheButtonOrKey) {
     const AnswerCase& c = GetParam();
     QMessageBox::StandardButtons offered;
+    QStringList unnamed; // buttons a screen reader would read out with no name
     bool answered = false;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         QApplication::setActiveWindow(box);
         offered = box->standardButtons();
+        for (QAbstractButton* button : box->buttons())
+            if (QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name).isEmpty())
+                unnamed << button->text();
         c.answer(*box);
         answered = true;
     });
@@ -105,6 +110,7 @@ TEST_P(DesktopMessageBox, GivesTheAnswerOfTheButtonOrKey) {
         show(nullptr, QStringLiteral("Save the changes to your goals?"), MsgIcon::Question, c.buttons);
     ASSERT_TRUE(answered);
     EXPECT_EQ(result, c.expected);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QLatin1Char(',')).toStdString();
     if (c.buttons == MsgButtons::SaveDiscardCancel) {
         EXPECT_EQ(offered, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     }
