@@ -2,6 +2,7 @@
 
 #include "tutor/core/Deck.h"
 
+#include "KeywordPools.h"
 #include "QtPrinting.h"
 
 #include <gtest/gtest.h>
@@ -21,15 +22,6 @@ std::vector<Card> deckOf(int size) {
     return deck;
 }
 
-KeywordPool poolFor(qint64 cardId) {
-    KeywordPool pool;
-    for (int k = 1; k <= 7; ++k)
-        pool.own << QStringLiteral("own %1.%2").arg(cardId).arg(k);
-    for (int k = 1; k <= 30; ++k)
-        pool.others << QStringLiteral("other %1").arg(k);
-    return pool;
-}
-
 // Answers the question on show: right, wrong (the next option in use), or, in a keyword test, `found` of the
 // card's own keywords and wrong ones for the rest.
 void answerDescription(TestRun& test, bool right) {
@@ -42,7 +34,7 @@ void answerDescription(TestRun& test, bool right) {
 }
 
 void answerKeywords(TestRun& test, int found) {
-    const auto draw = test.drawKeywords(poolFor(test.currentCardId()));
+    const auto draw = test.drawKeywords(test::PoolFor(test.currentCardId()));
     ASSERT_TRUE(draw);
     test.showQuestion();
     std::vector<int> ticked(draw->correctPositions.begin(), draw->correctPositions.begin() + found);

@@ -1,5 +1,6 @@
 #include "tutor/core/TestRun.h"
 
+#include "KeywordPools.h"
 #include "QtPrinting.h"
 
 #include <QSet>
@@ -15,15 +16,6 @@ std::vector<qint64> deckOf(int size) {
     for (int row = 0; row < size; ++row)
         ids.push_back(10 + 7 * row);
     return ids;
-}
-
-KeywordPool poolFor(qint64 cardId) {
-    KeywordPool pool;
-    for (int k = 1; k <= 7; ++k)
-        pool.own << QStringLiteral("own %1.%2").arg(cardId).arg(k);
-    for (int k = 1; k <= 30; ++k)
-        pool.others << QStringLiteral("other %1").arg(k);
-    return pool;
 }
 
 struct RunCase {
@@ -51,7 +43,7 @@ TEST_P(WholeTestRun, AsksEveryCardOnceAndEndsAfterTheLast) {
                 test.showQuestion();
                 test.answerDescription(test.level().low);
             } else {
-                ASSERT_TRUE(test.drawKeywords(poolFor(test.currentCardId())));
+                ASSERT_TRUE(test.drawKeywords(test::PoolFor(test.currentCardId())));
                 EXPECT_FALSE(test.currentReversed());
                 test.showQuestion();
                 test.answerKeywords({});
@@ -116,7 +108,7 @@ TEST(TestRun, ADescriptionAnswerScoresOneOnlyForTheRightOptionAndKeepsTheCardPic
 TEST(TestRun, AKeywordAnswerScoresTheCardsOwnKeywordsTickedAndKeepsBothListsInBoxOrder) {
     TestRun test({TestKind::Keywords, 0, true}, deckOf(5), 9);
     ASSERT_TRUE(test.drawNextCard());
-    const auto draw = test.drawKeywords(poolFor(test.currentCardId()));
+    const auto draw = test.drawKeywords(test::PoolFor(test.currentCardId()));
     ASSERT_TRUE(draw);
     const std::vector<int>& right = draw->correctPositions;
     std::vector<int> wrong;
